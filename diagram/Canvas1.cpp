@@ -1,0 +1,128 @@
+// The main window's canvas: its paint, with the read-outs and projection lines of a marked
+// event, and the mouse, which drags the origin or marks an event.
+#include "app/Window1.h"
+
+#include "diagram/Diagram.h"
+#include "diagram/State.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace varnel {
+
+using fw::RGB;
+using fw::Round;
+
+namespace {
+
+QString TimeText(double v) {
+    return QString::fromStdString(fw::Format((v * timeFactor) / 72.0, "-##.00") + timeUnit);
+}
+
+QString PositionText(double v) {
+    return QString::fromStdString(fw::Format((v * spaceFactor) / 72.0, "-##.00") + spaceUnit);
+}
+
+// The 15 x 15 pixel square about the origin.
+bool OnOrigin(int x, int y) {
+    return std::fabs(static_cast<double>(x - originX)) < 8.0 &&
+           std::fabs(static_cast<double>(y - originY)) < 8.0;
+}
+
+} // namespace
+
+void Window1::Canvas1_Paint(QWidget*, fw::Graphics& g) {
+    g.ForeColor(RGB(255, 255, 255));
+    g.FillRect(0, 0, Canvas1()->width(), Canvas1()->height());
+    DrawDiagram(g);
+    if (!eventMarked)
+        return;
+
+    const double k = std::sqrt(1.0 - std::pow(beta, 2.0));
+    const double q = beta / k;
+    const double dt = originY - eventY;
+    const double dx = eventX - originX;
+
+    // The viewpoint's frame: t = dt / k, x = dx + dt q; the other: t = dt - dx q, x = dx / k.
+    double tB = 0, xB = 0, tR = 0, xR = 0;
+    if (viewpoint == 0) {
+        tB = dt / k;
+        xB = dx + dt * q;
+        tR = dt - dx * q;
+        xR = dx / k;
+    }
+    if (viewpoint == 1) {
+        tB = dt - dx * q;
+        xB = dx / k;
+        tR = dt / k;
+        xR = dx + dt * q;
+    }
+
+    // Each copy in the other group takes the text read back from the field written before.
+    EditField10()->setText(TimeText(tB));
+    EditField6()->setText(EditField10()->text());
+    EditField11()->setText(PositionText(xB));
+    EditField7()->setText(EditField11()->text());
+    EditField12()->setText(TimeText(tR));
+    EditField8()->setText(EditField12()->text());
+    EditField13()->setText(PositionText(xR));
+    EditField9()->setText(EditField13()->text());
+
+    // From the event to the four axes, each frame's pair in its colour, the viewpoint first.
+    g.PenWidth(1.0);
+    const double ex = eventX, ey = eventY, ox = originX, oy = originY;
+    if (viewpoint == 0) {
+        g.ForeColor(RGB(0, 0, 0));
+        g.DrawLine(ex, ey, ox + Round(xB), oy);
+        g.DrawLine(ex, ey, ox - Round(tB * beta), ey);
+        g.ForeColor(RGB(255, 0, 0));
+        g.DrawLine(ex, ey, ox, oy - Round(tR));
+        g.DrawLine(ex, ey, ex, oy - Round(xR * beta));
+    } else {
+        g.ForeColor(RGB(255, 0, 0));
+        g.DrawLine(ex, ey, ex - Round(xR), ey);
+        g.DrawLine(ex, ey, ox + Round(xR), oy);
+        g.ForeColor(RGB(0, 0, 0));
+        g.DrawLine(ex, ey, ex, ey + Round(tB));
+        g.DrawLine(ex, ey, ox, oy - Round(tB));
+    }
+}
+
+bool Window1::Canvas1_MouseDown(QWidget*, int x, int y) {
+    if (OnOrigin(x, y)) {
+        draggingOrigin = true;
+    } else {
+        eventMarked = true;
+        eventX = x;
+        eventY = y;
+        Canvas1()->Refresh();
+    }
+    return true;
+}
+
+// The origin follows the pointer while it stays 20 pixels inside the canvas.
+void Window1::Canvas1_MouseDrag(QWidget*, int x, int y) {
+    if (!draggingOrigin)
+        return;
+    if (20 < x && x < canvasWidth - 20 && 20 < y && y < canvasHeight - 20) {
+        originX = x;
+        originY = y;
+        Canvas1()->Refresh();
+    }
+}
+
+void Window1::Canvas1_MouseUp(QWidget*, int, int) {
+    draggingOrigin = false;
+    if (eventMarked) {
+        eventMarked = false;
+        Canvas1()->Refresh();
+    }
+}
+
+void Window1::Canvas1_MouseMove(QWidget* canvas, int x, int y) {
+    fw::SetMouseCursor(canvas, OnOrigin(x, y) ? fw::Cursor::HandOpen : fw::Cursor::StandardPointer);
+}
+
+} // namespace varnel
