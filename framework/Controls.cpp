@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Look.h"
 #include "Numbers.h"
 #include "PainterGraphics.h"
 #include "QtColor.h"
@@ -102,11 +103,11 @@ template <class T> T* As(QWidget* control, const ControlLayout& values) {
     return typed;
 }
 
-// The look of a slider with tick marks above the groove: the application's style, with the
-// slider's height split between the ticks at the top and the knob below them. Fusion, the
-// style Qt gives the program unless a platform theme chooses another, centres the knob on the
-// slider's middle row and then moves it down by the ticks' room; with its own room for the
-// ticks and its own knob, the knob's lower edge falls outside a slider as low as ours. Here
+// The look of a slider with tick marks above the groove: the controls' style, Fusion, with the
+// slider's height split between the ticks at the top and the knob below them. Fusion centres
+// the knob on the slider's middle row and then moves it down by the ticks' room; with its own
+// room for the ticks and its own knob, the knob's lower edge falls outside a slider as low as
+// ours. Here
 // the ticks keep `tickRoom` rows and the knob is as thick as it can be while it ends on the
 // slider's last row. That serves sliders 6 px high or more (ours are 16); a lower one has no
 // room for a knob below the ticks and keeps the base style's knob.
@@ -151,7 +152,7 @@ private:
 QStyle* TickSliderLook() {
     static QPointer<QStyle> look;
     if (!look)
-        look = new TickSliderStyle(QApplication::style()->name(), qApp);
+        look = new TickSliderStyle(ControlStyle()->name(), qApp);
     return look;
 }
 
@@ -322,6 +323,7 @@ QWidget* MakeControl(const ControlLayout& s, QWidget* parent) {
 }
 
 void SetControlValues(QWidget* w, const ControlLayout& s, const QWidget* content) {
+    w->setStyle(ControlStyle()); // tick sliders take theirs below
     const QString text = QString::fromUtf8(s.text);
     const Qt::Alignment align =
         (s.textAlignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;

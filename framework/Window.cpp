@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "Application.h"
+#include "Look.h"
 #include "Menu.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ Window::Window(const char* className) : className_(className) {
     setAttribute(Qt::WA_DeleteOnClose);
     content_ = new QWidget(this);
     content_->setObjectName("content");
+    ApplyContentLook(content_);
     setCentralWidget(content_);
 }
 
@@ -178,7 +180,7 @@ bool Window::RunMenuHandler(const std::string& itemName) {
 
 void Window::Refresh() {
     ++refreshCount_;
-    update(); // the repaint of a region takes in every control inside it
+    content_->update(); // the repaint of the content area takes in every control inside it
 }
 
 void Window::closeEvent(QCloseEvent* e) {

@@ -2,6 +2,7 @@
 // the about text wrapped inside its label), its two links, the cursor over them, and the
 // picture, loaded once and tried again while it cannot be loaded.
 #include "AppTestSupport.h"
+#include "Pixels.h"
 
 #include "app/Window2.h"
 #include "framework/Controls.h"
@@ -91,62 +92,43 @@ std::vector<ControlLook> LookOf(const Window2& about) {
     return looks;
 }
 
-// What the user sees of a control: the pixels of the shown window over the control's place.
-QImage Shown(Window2* about, const QWidget* control) {
-    const QRect place(control->mapTo(about, QPoint(0, 0)), control->size());
-    return about->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// One line of the about text as the label's font lays it out, wrapped at a width: the row
-// of text it starts on, the rows it takes, and the width of its widest row.
-struct WrappedLine {
-    QString text;
-    int firstRow = 0;
-    int rows = 0;
-    int width = 0;
+// A row of a label's text as the label shows it: where the label puts the row, the device
+// pixels of its part of the label, its ink there, and the ink of its whole text drawn alone in
+// the label's font.
+struct ShownRow {
+    LabelRow row;
+    QRect area;
+    TextInk shown;
+    TextInk whole;
 };
 
-std::vector<WrappedLine> Wrap(const QStringList& lines, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    std::vector<WrappedLine> wrapped;
-    int row = 0;
-    for (const QString& line : lines) {
-        const QRect r = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
-                                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
-        const int rows = qRound(double(r.height() + metrics.leading()) / metrics.lineSpacing());
-        wrapped.push_back({line, row, rows, r.width()});
-        row += rows;
+std::vector<ShownRow> ShownRowsOf(fw::Label* label, const Grab& grab) {
+    std::vector<ShownRow> rows;
+    for (const LabelRow& row : LabelRows(*label, label->font())) {
+        const QRect area = grab.DevicePixelsOf(QRect(0, row.top, label->width(), row.height));
+        rows.push_back({row, area, TextInkIn(grab.Device(), area, qRgb(0, 0, 0)),
+                        WholeInkOf(row.text, label->font(), label)});
     }
-    return wrapped;
+    return rows;
 }
 
-// Where the shown text has ink: for each row of text, lineSpacing pixels high from the top,
-// the right-most column with a dark pixel; -1 for a row without one.
-std::vector<int> InkPerRow(const QImage& shown, int lineSpacing) {
-    std::vector<int> ink((shown.height() + lineSpacing - 1) / lineSpacing, -1);
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (qGray(shown.pixel(x, y)) < 128)
-                ink[y / lineSpacing] = std::max(ink[y / lineSpacing], x);
-    return ink;
+// A row shows whole where its ink starts and ends where the whole text's does, within a device
+// pixel: a row that ends early or runs on past its text's end fails.
+void ExpectWhole(const ShownRow& r) {
+    SCOPED_TRACE("\"" + r.row.text.toStdString() + "\"");
+    ASSERT_FALSE(r.shown.box.isEmpty()) << "nothing shown in " << Text(r.area);
+    EXPECT_NEAR(r.shown.box.left() - r.area.left(), r.whole.box.left(), 1)
+        << "ink at device pixels " << Text(r.shown.box) << " in " << Text(r.area);
+    EXPECT_NEAR(r.shown.box.width(), r.whole.box.width(), 1)
+        << "ink at device pixels " << Text(r.shown.box) << "; the whole text's ink is "
+        << r.whole.box.width() << " px wide"
+        << (r.shown.box.width() < r.whole.box.width() ? ": the row ends early" : "");
 }
 
-// The right-most ink in a row of text, also in one below the shown text; -1 for none.
-int InkIn(const std::vector<int>& ink, int row) {
-    return row < static_cast<int>(ink.size()) ? ink[row] : -1;
+// The rows the label's text takes.
+int RowsOf(const fw::Label* label) {
+    return static_cast<int>(LabelRows(*label, label->font()).size());
 }
-
-// The right-most ink over a line's rows of text; -1 for none.
-int InkOf(const WrappedLine& line, const std::vector<int>& ink) {
-    int right = -1;
-    for (int row = line.firstRow; row < line.firstRow + line.rows; ++row)
-        right = std::max(right, InkIn(ink, row));
-    return right;
-}
-
-// A line shows whole when its ink reaches to where its widest row ends, give or take less
-// than a character (the last glyph's side bearing and faint edge), and no further.
-int EndSlack(const QFont& font) { return QFontMetrics(font).averageCharWidth(); }
 
 // The compiler pads a day below 10 with a blank; the about text shows one blank between the
 // parts of the date, whatever the day.
@@ -232,17 +214,21 @@ TEST_F(AboutWindowTest, ShownCanvasIsThePictureAsLoaded) {
     const QImage picture = AboutPicture().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
 
-    // The picture fills the canvas, and nothing else is painted over it.
-    const QImage shown = Shown(about, about->Canvas1());
-    ASSERT_EQ(shown.size(), picture.size());
+    // The picture fills the canvas at its size in logical pixels, and nothing else is painted
+    // over it: on a screen that scales, each of its pixels covers the device pixels that show
+    // that logical pixel.
+    const Grab shown(about->Canvas1());
+    ASSERT_EQ(shown.Rect().size(), picture.size());
     int differing = 0;
     QPoint first;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != picture.pixel(x, y) && differing++ == 0)
+    for (int y = 0; y < shown.Device().height(); ++y)
+        for (int x = 0; x < shown.Device().width(); ++x) {
+            const QPoint p = shown.LogicalPixelOf({x, y});
+            if (shown.Device().pixel(x, y) != picture.pixel(p) && differing++ == 0)
                 first = QPoint(x, y);
-    EXPECT_EQ(differing, 0) << "pixels unlike the picture, the first at (" << first.x() << ", "
-                            << first.y() << ")";
+        }
+    EXPECT_EQ(differing, 0) << "device pixels unlike the picture, the first at " << Text(first)
+                            << ", showing its pixel " << Text(shown.LogicalPixelOf(first));
 }
 
 TEST_F(AboutWindowTest, TextHasFourLinesSeparatedByCarriageReturns) {
@@ -278,15 +264,15 @@ TEST_F(AboutWindowTest, TextHasFourLinesSeparatedByCarriageReturns) {
     EXPECT_GE(label->heightForWidth(label->width()), 4 * metrics.lineSpacing());
     EXPECT_LT(label->heightForWidth(label->width()), 5 * metrics.lineSpacing());
 
-    // The second line's rows show the whole of it, the date included.
+    // The rows that hold the date show the whole of it.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
-    const std::vector<WrappedLine> wrapped =
-        Wrap({lines[0], lines[1]}, label->font(), label->width());
-    const std::vector<int> ink = InkPerRow(Shown(about, label), metrics.lineSpacing());
-    const WrappedLine& date = wrapped[1];
-    for (int row = date.firstRow; row < date.firstRow + date.rows; ++row)
-        EXPECT_GE(InkIn(ink, row), 0) << "nothing shown in row " << row;
-    EXPECT_GE(InkOf(date, ink), date.width - EndSlack(label->font())) << "the line ends early";
+    int dateRows = 0;
+    for (const ShownRow& row : ShownRowsOf(label, Grab(label)))
+        if (row.row.text.contains(built.captured(2).section(' ', -1))) {
+            ++dateRows;
+            ExpectWhole(row);
+        }
+    EXPECT_GT(dateRows, 0) << "no row holds the year";
 }
 
 // The widths the about text is shown at: its label's own, and one pixel less than the widest
@@ -304,47 +290,48 @@ const WrapCase wrapCases[] = {
 };
 
 TEST_F(AboutWindowTest, ShownTextWrapsInsideItsLabelEveryLineWhole) {
-    const QStringList lines = QString::fromStdString(AboutText()).split('\r');
-    const auto rowsOf = [](const std::vector<WrappedLine>& wrapped) {
-        return wrapped.back().firstRow + wrapped.back().rows;
-    };
     for (const WrapCase& c : wrapCases) {
         SCOPED_TRACE(c.name);
         Window2* about = ChooseAbout();
         ASSERT_NE(about, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
         fw::Label* label = about->StaticText1();
-        const int lineSpacing = QFontMetrics(label->font()).lineSpacing();
+        const QFontMetrics metrics(label->font());
         if (c.width == LabelWidth::BelowWidestLine) {
-            const std::vector<WrappedLine> asShown = Wrap(lines, label->font(), label->width());
+            const int rowsAsShown = RowsOf(label);
             int widest = 0;
-            for (const WrappedLine& line : asShown)
-                if (line.rows == 1)
-                    widest = std::max(widest, line.width);
-            const std::vector<WrappedLine> narrower = Wrap(lines, label->font(), widest - 1);
-            ASSERT_GT(rowsOf(narrower), rowsOf(asShown)) << "no line wraps at " << widest - 1;
-            label->resize(widest - 1, std::max(label->height(), rowsOf(narrower) * lineSpacing));
+            for (const QString& line : QString::fromStdString(AboutText()).split('\r'))
+                if (metrics.horizontalAdvance(line) <= label->width())
+                    widest = std::max(widest, metrics.horizontalAdvance(line));
+            label->resize(widest - 1, label->height());
+            const int rowsNarrower = RowsOf(label);
+            ASSERT_GT(rowsNarrower, rowsAsShown) << "no line wraps at " << widest - 1;
+            label->resize(widest - 1,
+                          std::max(label->height(), rowsNarrower * metrics.lineSpacing()));
         }
 
-        const std::vector<WrappedLine> wrapped = Wrap(lines, label->font(), label->width());
-        EXPECT_LE(rowsOf(wrapped) * lineSpacing, label->height()) << "the last row is cut";
-        const QImage shown = Shown(about, label);
-        ASSERT_EQ(shown.size(), label->size());
-        const std::vector<int> ink = InkPerRow(shown, lineSpacing);
-        for (const WrappedLine& line : wrapped) {
-            SCOPED_TRACE(line.text.toStdString());
-            EXPECT_LE(line.width, label->width()) << "cut at the right edge";
-            const bool blank = line.text.trimmed().isEmpty();
-            for (int row = line.firstRow; row < line.firstRow + line.rows; ++row)
-                EXPECT_EQ(InkIn(ink, row) >= 0, !blank) << "row " << row << " of " << ink.size();
-            if (blank)
-                continue;
-            const int right = InkOf(line, ink);
-            EXPECT_GE(right, line.width - EndSlack(label->font())) << "the line ends early";
-            EXPECT_LE(right, line.width) << "ink beyond the line's end";
+        const Grab shown(label);
+        ASSERT_EQ(shown.Rect().size(), label->size());
+        const std::vector<ShownRow> rows = ShownRowsOf(label, shown);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_LE(rows.back().row.top + rows.back().row.height, label->height())
+            << "the last row is cut";
+        for (const ShownRow& row : rows) {
+            SCOPED_TRACE("\"" + row.row.text.toStdString() + "\"");
+            EXPECT_LE(metrics.horizontalAdvance(row.row.text.trimmed()), label->width())
+                << "cut at the right edge";
+            if (row.row.text.trimmed().isEmpty())
+                EXPECT_TRUE(row.shown.box.isEmpty())
+                    << "ink at device pixels " << Text(row.shown.box) << " in a blank row";
+            else
+                ExpectWhole(row);
         }
-        for (int row = rowsOf(wrapped); row < static_cast<int>(ink.size()); ++row)
-            EXPECT_EQ(ink[row], -1) << "ink below the text, in row " << row;
+        const int textBottom = rows.back().row.top + rows.back().row.height;
+        const QRect below = shown.DevicePixelsOf(
+            QRect(0, textBottom, label->width(), label->height() - textBottom));
+        const TextInk inkBelow = TextInkIn(shown.Device(), below, qRgb(0, 0, 0));
+        EXPECT_TRUE(below.isEmpty() || inkBelow.box.isEmpty())
+            << "ink below the text, at device pixels " << Text(inkBelow.box);
         Close(about);
     }
 }

@@ -1,10 +1,14 @@
 // The canvas's paint: the white fill under the diagram and, while the button is held on an
 // event, the eight read-outs and the four projection lines.
 #include "AppTestSupport.h"
+#include "Pixels.h"
 
 #include "diagram/Diagram.h"
+#include "framework/PainterGraphics.h"
 #include "framework/RecordingGraphics.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <array>
@@ -274,6 +278,36 @@ TEST_F(CanvasPaintTest, SpeedsCloseToLightPaintFarEndPoints) {
             EXPECT_TRUE(text.ends_with(" ns") || text.ends_with(" m")) << text;
         Release({400, 100});
     }
+}
+
+// What the canvas shows on the screen is the diagram as its paint draws it at the screen's
+// scale, the diagram at its size in logical pixels: on a screen that scales by 2, the same
+// drawing twice as fine, not one squeezed into a corner or blown up.
+TEST_F(CanvasPaintTest, ShowsTheDiagramAtTheScreensScale) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    fw::Canvas* canvas = window->Canvas1();
+    const Grab shown(canvas);
+    ASSERT_EQ(shown.Rect().size(), QSize(636, 553));
+    QImage painted(shown.Device().size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(shown.Ratio());
+    painted.fill(Qt::black); // the paint covers it all
+    {
+        QPainter painter(&painted);
+        fw::PainterGraphics g(painter);
+        window->Canvas1_Paint(canvas, g);
+    }
+    // The device pixels wholly inside the canvas: at a ratio of 1.5 the last row is half the
+    // canvas's, half what lies below it.
+    const QSize inside(static_cast<int>(canvas->width() * shown.Ratio()),
+                       static_cast<int>(canvas->height() * shown.Ratio()));
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
+            if (shown.Device().pixel(x, y) != painted.pixel(x, y) && differing++ == 0)
+                first = {x, y};
+    EXPECT_EQ(differing, 0) << "device pixels unlike the diagram painted at a ratio of "
+                            << shown.Ratio() << ", the first at " << Text(first);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "TestScreen.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -9,13 +11,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
 // What a user's shell may hand the toolkit that changes how big windows and text come out, which
-// way they run, or which style and theme draw them: the window tests read grabs as window
-// coordinates and measure text in the fonts they expect, so none of it reaches them.
+// way they run, or which style and theme draw them: the window tests read grabs in the pixels
+// they expect and measure text in the fonts they expect, so none of it reaches them. The
+// screen's scale is the test run's own choice (TestScreen.h).
 constexpr const char* userLookSettings[] = {
     "QT_SCALE_FACTOR",
     "QT_SCREEN_SCALE_FACTORS",
@@ -35,29 +41,61 @@ constexpr const char* userLookSettings[] = {
 // program) find their environment made already.
 constexpr const char* ownHomeVariable = "VARNEL_TEST_HOME";
 
+[[noreturn]] void Stop(const std::string& why) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    std::exit(1);
+}
+
+// The scale the run asks for with --device-pixel-ratio=R (1, 1.5 or 2; 1 without), taken out
+// of the arguments.
+double RequestedRatio(int& argc, char** argv) {
+    constexpr const char* option = "--device-pixel-ratio=";
+    double ratio = 1;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], option, std::strlen(option)) != 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        const std::optional<double> asked =
+            varnel::test::SupportedRatio(argv[i] + std::strlen(option));
+        if (!asked)
+            Stop(std::string("the window tests run at a device pixel ratio of 1, 1.5 or 2, not ") +
+                 (argv[i] + std::strlen(option)));
+        ratio = *asked;
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return ratio;
+}
+
 // Gives the tests an environment of their own: the offscreen platform, whatever the shell
-// names (a desktop's platform would bring its own scaling, fonts and theme), none of the
-// settings above, and an empty home folder, so that no per-user configuration (fontconfig's hinting
-// and colour fringes, for one) is read. The machine's own fonts and font configuration stay. Font
-// caches stay where the user has them, so that fonts are not scanned afresh. Returns the folder,
-// which lives as long as the tests run; null where a parent process made the environment already.
-std::unique_ptr<QTemporaryDir> OwnEnvironment() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : userLookSettings)
-        qunsetenv(name);
+// names (a desktop's platform would bring its own scaling, fonts and theme), on a screen of
+// the tests' own at the ratio asked for, none of the settings above, and an empty home folder,
+// so that no per-user configuration (fontconfig's hinting and colour fringes, for one) is
+// read. The machine's own fonts and font configuration stay. Font caches stay where the user
+// has them, so that fonts are not scanned afresh. Returns the folder, which lives as long as
+// the tests run; null where a parent process made the environment already.
+std::unique_ptr<QTemporaryDir> OwnEnvironment(double ratio) {
     if (qEnvironmentVariableIsSet(ownHomeVariable))
         return nullptr;
+    for (const char* name : userLookSettings)
+        qunsetenv(name);
     auto home = std::make_unique<QTemporaryDir>();
-    if (!home->isValid()) {
-        std::fprintf(stderr, "no temporary folder for the tests' home: %s\n",
-                     qPrintable(home->errorString()));
-        std::exit(1);
-    }
+    if (!home->isValid())
+        Stop("no temporary folder for the tests' home: " + home->errorString().toStdString());
     if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME"))
         qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::homePath()) + "/.cache");
     const QByteArray path = QFile::encodeName(home->path());
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", ownHomeVariable})
         qputenv(name, path);
+
+    const QString screenFile = home->filePath("screen.json");
+    if (!varnel::test::WriteScreenConfiguration(screenFile, varnel::test::roomyScreen, ratio))
+        Stop("cannot write the test screen's configuration to " + screenFile.toStdString());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screenFile));
+    if (ratio != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
     return home;
 }
 
@@ -67,16 +105,18 @@ std::unique_ptr<QTemporaryDir> OwnEnvironment() {
 // headless.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    const std::unique_ptr<QTemporaryDir> home = OwnEnvironment();
+    const double ratio = RequestedRatio(argc, argv);
+    const std::unique_ptr<QTemporaryDir> home = OwnEnvironment(ratio);
     QApplication app(argc, argv);
-    // A setting that the list above misses would scale every grab.
+    // A setting that the list above misses would scale every grab otherwise than asked.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->devicePixelRatio() != 1) {
-        std::fprintf(
-            stderr, "the window tests need a screen that does not scale; %s\n",
-            screen ? qPrintable(QString("this one scales by %1").arg(screen->devicePixelRatio()))
-                   : "there is none");
-        return 1;
-    }
+    if (!screen)
+        Stop("the window tests need a screen; there is none");
+    if (screen->devicePixelRatio() != ratio)
+        Stop(QString("the window tests asked for a screen that scales by %1; this one scales by "
+                     "%2")
+                 .arg(ratio)
+                 .arg(screen->devicePixelRatio())
+                 .toStdString());
     return RUN_ALL_TESTS();
 }

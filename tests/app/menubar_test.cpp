@@ -1,6 +1,7 @@
 // The application's menu bar: its items as built, the one shared instance, and the bar as
 // the main window shows it, with each command reaching the window's handler of its name.
 #include "AppTestSupport.h"
+#include "Pixels.h"
 
 #include "app/MenuBar1.h"
 #include "app/Startup.h"
@@ -370,7 +371,7 @@ TEST_F(ShownMenuBarTest, MenusDrawEverySeparator) {
         ASSERT_NE(menu, nullptr);
         menu->popup(window->mapToGlobal(QPoint(40, 40)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        const QImage picture = menu->grab().toImage();
+        const Grab picture(menu);
         const int frame = menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu);
         int separators = 0;
         for (QAction* action : menu->actions()) {
@@ -382,10 +383,12 @@ TEST_F(ShownMenuBarTest, MenusDrawEverySeparator) {
             EXPECT_FALSE(place.isEmpty());
             EXPECT_GT(place.top(), frame) << "clear of the frame, where it would not be seen";
             // A line in the separator's place, set off from the blank two rows above it.
-            const QRgb blank = picture.pixel(12, place.top() - 2);
+            const QRgb blank = picture.Device().pixel(
+                picture.DevicePixelsOf(QRect(12, place.top() - 2, 1, 1)).topLeft());
             bool drawn = false;
             for (int y = place.top(); y <= place.bottom(); ++y)
-                drawn = drawn || picture.pixel(12, y) != blank;
+                picture.ForEachDevicePixelOf(
+                    {12, y}, [&](QPoint, QRgb colour) { drawn = drawn || colour != blank; });
             EXPECT_TRUE(drawn);
         }
         EXPECT_EQ(separators, 2);

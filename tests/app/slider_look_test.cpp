@@ -1,8 +1,10 @@
 // How the main window's sliders look: every knob is drawn whole within the slider's 16 px,
 // also where tick marks above the groove take room from it.
 #include "AppTestSupport.h"
+#include "Pixels.h"
 
 #include "framework/Controls.h"
+#include "framework/Look.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,18 +29,26 @@ QRect HandleRect(const QSlider* slider) {
     return PartRect(slider, slider->style(), QStyle::SC_SliderHandle);
 }
 
-// What a grab of the slider shows: the background at the top corner away from the knob, and
-// which pixels stand out from it, as outlines and tick marks do.
+// What a grab of the slider shows, by the slider's own coordinates: the background at the
+// top corner away from the knob, and which pixels stand out from it, as outlines and tick
+// marks do; a pixel stands out where one of the device pixels that show it does.
 class SliderPicture {
 public:
-    SliderPicture(QSlider* slider, const QRect& handle) : image_(slider->grab().toImage()) {
-        const int far = handle.center().x() < image_.width() / 2 ? image_.width() - 1 : 0;
-        background_ = qGray(image_.pixel(far, 0));
+    SliderPicture(QSlider* slider, const QRect& handle) : grab_(slider) {
+        const QRect device = grab_.Device().rect();
+        const int far = handle.center().x() < Width() / 2 ? device.right() : 0;
+        background_ = qGray(grab_.Device().pixel(far, 0));
     }
 
-    int Height() const { return image_.height(); }
-    int Width() const { return image_.width(); }
-    bool Marked(int x, int y) const { return qGray(image_.pixel(x, y)) < background_ - 40; }
+    int Height() const { return grab_.Rect().height(); }
+    int Width() const { return grab_.Rect().width(); }
+    bool Marked(int x, int y) const {
+        bool marked = false;
+        grab_.ForEachDevicePixelOf({x, y}, [&](QPoint, QRgb colour) {
+            marked = marked || qGray(colour) < background_ - 40;
+        });
+        return marked;
+    }
 
     // The knob's lower edge: in its middle column, below its centre, an outline pixel.
     bool ShowsLowerEdgeOf(const QRect& handle) const {
@@ -85,7 +95,7 @@ public:
     }
 
 private:
-    QImage image_;
+    Grab grab_;
     int background_ = 0;
 };
 
@@ -135,7 +145,7 @@ TEST_F(SliderLookTest, TickSlidersShowTheirKnobWholeBelowTheTicks) {
     }
 }
 
-// A slider without ticks keeps the knob the application's style gives it, whole.
+// A slider without ticks keeps the knob the controls' style, Fusion, gives it, whole.
 TEST_F(SliderLookTest, SlidersWithoutTicksKeepTheirKnob) {
     const SliderRow rows[] = {{SLIDER(SpeedSlider)}, {SLIDER(TimeSlider)}};
     for (const SliderRow& row : rows) {
@@ -144,7 +154,7 @@ TEST_F(SliderLookTest, SlidersWithoutTicksKeepTheirKnob) {
         ASSERT_EQ(slider->tickPosition(), QSlider::NoTicks);
         const QRect handle = HandleRect(slider);
         EXPECT_EQ(Text(handle),
-                  Text(PartRect(slider, QApplication::style(), QStyle::SC_SliderHandle)));
+                  Text(PartRect(slider, fw::ControlStyle(), QStyle::SC_SliderHandle)));
         EXPECT_TRUE(slider->rect().contains(handle)) << "handle " << Text(handle);
         EXPECT_TRUE(SliderPicture(slider, handle).ShowsLowerEdgeOf(handle));
     }

@@ -411,7 +411,9 @@ TEST_F(SoakTest, RandomActionsKeepTheWindowConsistent) {
         if (i % 250 == 249) {
             ++grabs;
             const QPixmap picture = window->Canvas1()->grab();
-            ASSERT_EQ(picture.size(), QSize(636, 553)) << Where(i, action);
+            // The canvas's size on the screen, in device pixels.
+            ASSERT_EQ(picture.size(), (QSizeF(636, 553) * picture.devicePixelRatio()).toSize())
+                << Where(i, action);
         }
         if (i % 500 == 499)
             QCoreApplication::processEvents();

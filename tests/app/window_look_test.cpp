@@ -1,34 +1,41 @@
-// What the user sees of the windows' white panels and texts, on grabs of the shown windows:
-// the panels are filled white inside a black border and stand out from the window's grey, and
-// every control that shows a text shows all of it, in the font it is meant to have.
+// What the user sees of the windows' white panels and texts, on grabs of the shown windows at
+// the screen's device pixel ratio: the panels are filled white inside a black border and stand
+// out from the window's grey, every control that shows a text shows all of it, in the font it
+// is meant to have, also where the desktop's interface font is another, and what a desktop
+// theme hands over besides its font family (its style, its colours) changes nothing.
 #include "AppTestSupport.h"
+#include "Pixels.h"
 
 #include "app/Window2.h"
 #include "framework/Controls.h"
+#include "framework/Look.h"
 #include "framework/Window.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
-#include <QFontMetricsF>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +44,10 @@ namespace {
 
 // The windows a case looks at.
 enum class Shown { MainWindow, AboutWindow };
+
+std::string NameOf(Shown which) {
+    return which == Shown::MainWindow ? "main window" : "about window";
+}
 
 // The main window, with the about window opened over it where a case looks at that.
 class WindowLookTest : public AboutWindowFixture {
@@ -55,20 +66,13 @@ protected:
     }
 };
 
-// What the shown window shows over its content area, so that a pixel's place is its window
-// coordinates, as in the control tables.
-QImage ShownContent(fw::Window* w) {
-    const QRect content(w->Content()->mapTo(w, QPoint(0, 0)), w->Content()->size());
-    return w->grab(content).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // A control's place in window coordinates.
 QRect PlaceOf(const fw::Window* w, const QWidget* control) {
     return QRect(control->mapTo(w->Content(), QPoint(0, 0)), control->size());
 }
 
 // The pixels of one part of a picture that should all have one colour: how many were looked
-// at, how many have another colour, and the first of those.
+// at, how many have another colour, and the first of those, by its logical place.
 struct Sample {
     explicit Sample(const char* where) : part(where) {}
 
@@ -118,11 +122,20 @@ TEST_F(WindowLookTest, PanelsAreWhiteInsideABlackBorderOnTheWindowsGrey) {
         SCOPED_TRACE(c.name);
         fw::Window* w = Open(c.window);
         ASSERT_NE(w, nullptr);
-        const QImage shown = ShownContent(w);
         QWidget* panel = w->ControlByName("Rectangle1");
         ASSERT_NE(panel, nullptr);
         const QRect place = PlaceOf(w, panel);
-        ASSERT_TRUE(shown.rect().contains(place));
+        // The panel as it draws itself from its own corner, and the content area around it: on
+        // a screen that scales by 1.5 a panel at an odd place starts within a device pixel.
+        const Grab panelShown(panel), shown(w->Content());
+        ASSERT_TRUE(shown.Rect().contains(place));
+        // Every device pixel that shows the pixel at window coordinates (x, y) has the colour.
+        const auto look = [](const Grab& grab, QPoint origin, Sample& sample, int x, int y,
+                             QRgb wanted) {
+            grab.ForEachDevicePixelOf(QPoint(x, y) - origin, [&](QPoint, QRgb colour) {
+                sample.Add({x, y}, colour, wanted);
+            });
+        };
 
         // The border: every pixel of the outermost rows and columns.
         Sample border("the border");
@@ -130,7 +143,7 @@ TEST_F(WindowLookTest, PanelsAreWhiteInsideABlackBorderOnTheWindowsGrey) {
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
                 if (!inside.contains(x, y))
-                    border.Add({x, y}, shown.pixel(x, y), black);
+                    look(panelShown, place.topLeft(), border, x, y, black);
         ExpectAll(border, "black");
 
         // The fill: the margins between the border and what the panel holds, on all four
@@ -157,7 +170,7 @@ TEST_F(WindowLookTest, PanelsAreWhiteInsideABlackBorderOnTheWindowsGrey) {
                                  : y < heldBox.top()    ? 2
                                  : y > heldBox.bottom() ? 3
                                                         : 4;
-                fill[part].Add({x, y}, shown.pixel(x, y), white);
+                look(panelShown, place.topLeft(), fill[part], x, y, white);
             }
         for (int part = 0; part < 4; ++part)
             ExpectAll(fill[part], "white");
@@ -166,7 +179,7 @@ TEST_F(WindowLookTest, PanelsAreWhiteInsideABlackBorderOnTheWindowsGrey) {
 
         // Around the panel, away from other controls, the window's own grey, which is not
         // white: the panel's white is its own fill.
-        const QRgb grey = w->palette().color(QPalette::Window).rgb();
+        const QRgb grey = w->Content()->palette().color(QPalette::Window).rgb();
         EXPECT_NE(grey & RGB_MASK, white & RGB_MASK) << "the window's background is white";
         std::vector<QRect> others;
         for (QWidget* control : w->Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -174,69 +187,15 @@ TEST_F(WindowLookTest, PanelsAreWhiteInsideABlackBorderOnTheWindowsGrey) {
                 others.push_back(PlaceOf(w, control).adjusted(-kClear, -kClear, kClear, kClear));
         Sample around("the window's background around the panel");
         const QRect nearPanel = place.adjusted(-kClear, -kClear, kClear, kClear);
-        const QRect band = nearPanel.adjusted(-kAround, -kAround, kAround, kAround) & shown.rect();
+        const QRect band = nearPanel.adjusted(-kAround, -kAround, kAround, kAround) & shown.Rect();
         for (int y = band.top(); y <= band.bottom(); ++y)
             for (int x = band.left(); x <= band.right(); ++x)
                 if (!nearPanel.contains(x, y) &&
                     std::none_of(others.begin(), others.end(),
                                  [x, y](const QRect& r) { return r.contains(x, y); }))
-                    around.Add({x, y}, shown.pixel(x, y), grey);
+                    look(shown, {}, around, x, y, grey);
         ExpectAll(around, "the window's grey");
     }
-}
-
-// Where a text has ink in an area of a picture: the pixels that carry at least half of the
-// text's colour over the area's background, its lightest pixel. The box around them, the
-// darkest of them, and the longest run of them unbroken in one row, such as an underline.
-struct TextInk {
-    QRect box;
-    QRgb darkest = white;
-    int longestRun = 0;
-};
-
-TextInk TextInkIn(const QImage& picture, const QRect& area, QRgb colour) {
-    const QRect r = area & picture.rect();
-    int background = qGray(colour);
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            background = std::max(background, qGray(picture.pixel(x, y)));
-    TextInk ink;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        int run = 0;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            if (2 * qGray(pixel) > background + qGray(colour)) {
-                run = 0;
-                continue;
-            }
-            ink.box |= QRect(x, y, 1, 1);
-            if (qGray(pixel) < qGray(ink.darkest))
-                ink.darkest = pixel;
-            ink.longestRun = std::max(ink.longestRun, ++run);
-        }
-    }
-    return ink;
-}
-
-// The ink of a text drawn alone in a font, black on white, at the control's resolution: the
-// whole of it, with the box's left counted from where the text starts, its top from the
-// baseline.
-TextInk WholeInkOf(const QString& text, const QFont& font, const QWidget* control) {
-    const QFontMetrics metrics(font, control);
-    const int margin = metrics.height();
-    QImage image(metrics.horizontalAdvance(text) + 2 * margin, 3 * margin, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
-    image.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
-    image.fill(white);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(QColor(Qt::black));
-        painter.drawText(QPoint(margin, 2 * margin), text);
-    }
-    TextInk ink = TextInkIn(image, image.rect(), black);
-    ink.box.translate(-margin, -2 * margin);
-    return ink;
 }
 
 // Whether two colours are alike, every channel within an eighth of its range.
@@ -248,9 +207,13 @@ bool Near(QRgb a, QRgb b) {
 // The fonts controls are meant to have: the interface font, or the one a label names.
 enum class Face { Interface, Arial12, Arial12Underlined };
 
-QFont FontOf(Face face, const QWidget* control) {
-    if (face == Face::Interface)
-        return QApplication::font(control);
+QFont FontOf(Face face) {
+    if (face == Face::Interface) {
+        // The desktop's interface font, whatever its size, at the size the layout is made for.
+        QFont font = QApplication::font();
+        font.setPixelSize(fw::interfaceTextPixels);
+        return font;
+    }
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     font.setUnderline(face == Face::Arial12Underlined);
@@ -287,47 +250,8 @@ struct ShownRow {
     bool fromLeft = true;
 };
 
-// A row of a label's text, and where the label puts it: its top and height in the label.
-struct LabelRow {
-    QString text;
-    int top = 0;
-    int height = 0;
-};
-
-// The rows of a label's text as the label lays out plain text in that font: its lines, each
-// wrapped at words where the label's width ends if the label wraps, each on a whole pixel the
-// font's leading below the one before, and all of them at the label's top, middle or bottom.
-std::vector<LabelRow> LabelRows(const QLabel& label, const QFont& font) {
-    QString text = label.text();
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, font, &label);
-    QTextOption option;
-    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(font, &label).leading();
-    std::vector<LabelRow> rows;
-    qreal y = -leading;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label.wordWrap() ? label.width() : 1 << 20);
-        y = std::ceil(y + leading);
-        const qreal height = line.ascent() + line.descent();
-        rows.push_back({text.mid(line.textStart(), line.textLength()), static_cast<int>(y),
-                        static_cast<int>(std::ceil(height))});
-        y += height;
-    }
-    layout.endLayout();
-    const Qt::Alignment vertical = label.alignment() & Qt::AlignVertical_Mask;
-    const int offset = vertical == Qt::AlignVCenter  ? qRound((label.height() - y) / 2)
-                       : vertical == Qt::AlignBottom ? qRound(label.height() - y)
-                                                     : 0;
-    for (LabelRow& row : rows)
-        row.top += offset;
-    return rows;
-}
-
-// The rows of text a label, check box, radio button, push button or group box title shows,
-// in the font it is meant to have; none for other controls.
+// The rows of text a label, check box, radio button, push button, group box title or text
+// field shows, in the font it is meant to have; none for other controls.
 std::vector<ShownRow> RowsShownBy(const fw::Window* w, QWidget* control, const QFont& font) {
     const QRect place = PlaceOf(w, control);
     // The part of the control from its column `left` on, and from its row `top` on, `height`
@@ -353,6 +277,13 @@ std::vector<ShownRow> RowsShownBy(const fw::Window* w, QWidget* control, const Q
     }
     if (auto* button = qobject_cast<QPushButton*>(control))
         return {{button->text(), place, false}};
+    // A field keeps a margin of its own inside its contents.
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        const auto option = StyleOptionOf<QStyleOptionFrame>(field);
+        const QRect contents =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        return {{field->text(), from(contents.left(), contents.top(), contents.height()), false}};
+    }
     // Check boxes and radio buttons start their text beside the box or circle.
     QRect contents;
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
@@ -368,26 +299,65 @@ std::vector<ShownRow> RowsShownBy(const fw::Window* w, QWidget* control, const Q
         {static_cast<QAbstractButton*>(control)->text(), from(contents.left(), 0, place.height())}};
 }
 
+// A desktop's interface font, as its platform theme sets it on the application before any
+// window exists; none where no theme speaks.
+struct DesktopFont {
+    const char* name;
+    const char* family; // null: the toolkit's own
+    int points;
+};
+
+const DesktopFont desktopFonts[] = {
+    {"NoDesktopFont", nullptr, 0},
+    {"Cantarell11pt", "Cantarell", 11},    // GNOME's
+    {"DejaVuSans10pt", "DejaVu Sans", 10}, // XFCE's "Sans 10"
+    {"DejaVuSans14pt", "DejaVu Sans", 14}, // a user who wants larger text
+    {"Inter11pt", "Inter", 11},            // what GNOME's newer interface font is made from
+};
+
+// The window-look test with the desktop's font set first, and the application's own font
+// back afterwards.
+class DesktopFontLookTest : public WindowLookTest,
+                            public ::testing::WithParamInterface<DesktopFont> {
+protected:
+    void SetUp() override {
+        if (const char* family = GetParam().family) {
+            ASSERT_TRUE(QFontDatabase::hasFamily(family))
+                << family << " is not installed; scripts/deps.sh installs it";
+            QApplication::setFont(QFont(family, GetParam().points));
+            ASSERT_EQ(QFontInfo(QApplication::font()).family(), family);
+        }
+        WindowLookTest::SetUp();
+    }
+    void TearDown() override {
+        WindowLookTest::TearDown();
+        QApplication::setFont(savedFont_);
+    }
+
+private:
+    QFont savedFont_ = QApplication::font();
+};
+
 // Every control of both windows that shows a text shows all of it in the font it is meant to
 // have, in its colour: each row's ink is as wide and as tall as the whole text's ink in that
-// font, within a pixel, so a text wider than its control, cut at the control's edge, fails; a
-// left-aligned row's ink starts where the text's does; an underline shows as a run of ink
-// under the whole text. A label's ink stays inside the label.
-TEST_F(WindowLookTest, ControlsShowAllOfTheirTextInTheirFont) {
+// font, within a device pixel, so a text wider than its control, cut at the control's edge,
+// fails, and so does one in the desktop's size instead of the layout's; a left-aligned row's
+// ink starts where the text's does; an underline shows as a run of ink under the whole text.
+// A label's ink stays inside the label.
+TEST_P(DesktopFontLookTest, ControlsShowAllOfTheirTextInTheirFont) {
     std::vector<std::string> otherLooksSeen; // of the controls in otherLooks, those looked at
     for (const Shown which : {Shown::MainWindow, Shown::AboutWindow}) {
-        const std::string windowName =
-            which == Shown::MainWindow ? "main window " : "about window ";
+        const std::string windowName = NameOf(which) + " ";
         fw::Window* w = Open(which);
         ASSERT_NE(w, nullptr);
-        const QImage picture = ShownContent(w);
+        const Grab picture(w->Content());
         for (QWidget* control : w->Content()->findChildren<QWidget*>()) {
             const std::string name = control->objectName().toStdString();
             SCOPED_TRACE(windowName + name);
             const MeantLook look = MeantLookOf(which, control);
             if (*look.name)
                 otherLooksSeen.push_back(windowName + name);
-            const QFont font = FontOf(look.face, control);
+            const QFont font = FontOf(look.face);
             const std::vector<ShownRow> rows = RowsShownBy(w, control, font);
             if (rows.empty())
                 continue;
@@ -397,11 +367,12 @@ TEST_F(WindowLookTest, ControlsShowAllOfTheirTextInTheirFont) {
             }
 
             if (qobject_cast<QLabel*>(control)) {
-                const QRect place = PlaceOf(w, control);
+                const QRect place = picture.DevicePixelsOf(PlaceOf(w, control));
                 const QRect around =
-                    TextInkIn(picture, place.adjusted(-3, -3, 3, 3), look.colour).box;
+                    TextInkIn(picture.Device(), place.adjusted(-3, -3, 3, 3), look.colour).box;
                 EXPECT_TRUE(around.isEmpty() || place.contains(around))
-                    << "ink at " << Text(around) << ", outside the label at " << Text(place);
+                    << "ink at device pixels " << Text(around) << ", outside the label at "
+                    << Text(place);
             }
             for (const ShownRow& row : rows) {
                 if (row.text.trimmed().isEmpty())
@@ -413,7 +384,8 @@ TEST_F(WindowLookTest, ControlsShowAllOfTheirTextInTheirFont) {
                 }
                 const TextInk whole = WholeInkOf(row.text, font, control);
                 ASSERT_FALSE(whole.box.isEmpty());
-                const TextInk shown = TextInkIn(picture, row.area, look.colour);
+                const QRect area = picture.DevicePixelsOf(row.area);
+                const TextInk shown = TextInkIn(picture.Device(), area, look.colour);
                 if (shown.box.isEmpty()) {
                     ADD_FAILURE() << "no ink of the text's colour in " << Text(row.area);
                     continue;
@@ -422,15 +394,21 @@ TEST_F(WindowLookTest, ControlsShowAllOfTheirTextInTheirFont) {
                     << "darkest ink " << Text(shown.darkest) << ", text colour "
                     << Text(look.colour);
                 EXPECT_NEAR(shown.box.width(), whole.box.width(), 1)
-                    << "ink " << Text(shown.box) << ", " << shown.box.width()
+                    << "ink at device pixels " << Text(shown.box) << ", " << shown.box.width()
                     << " px wide; the whole text's ink is " << whole.box.width() << " px wide"
                     << (shown.box.width() < whole.box.width() ? ": the text is cut" : "");
+                // Whatever font it has, the control shows all of its text.
+                const TextInk wholeInOwnFont = WholeInkOf(row.text, control->font(), control);
+                EXPECT_GE(shown.box.width(), wholeInOwnFont.box.width() - 1)
+                    << "ink " << shown.box.width() << " px wide; in the control's own font, "
+                    << control->font().toString().toStdString() << ", the whole text's ink is "
+                    << wholeInOwnFont.box.width() << " px wide: the text is cut";
                 EXPECT_NEAR(shown.box.height(), whole.box.height(), 1)
-                    << "ink " << Text(shown.box) << ", " << shown.box.height()
+                    << "ink at device pixels " << Text(shown.box) << ", " << shown.box.height()
                     << " px tall; the whole text's ink is " << whole.box.height() << " px tall";
                 if (row.fromLeft) {
-                    EXPECT_NEAR(shown.box.left() - row.area.left(), whole.box.left(), 1)
-                        << "ink " << Text(shown.box) << " in " << Text(row.area);
+                    EXPECT_NEAR(shown.box.left() - area.left(), whole.box.left(), 1)
+                        << "ink at device pixels " << Text(shown.box) << " in " << Text(area);
                 }
                 EXPECT_NEAR(shown.longestRun, whole.longestRun, 2)
                     << "the longest run of ink in one row; an underline runs under the whole "
@@ -439,12 +417,126 @@ TEST_F(WindowLookTest, ControlsShowAllOfTheirTextInTheirFont) {
         }
     }
     for (const MeantLook& look : otherLooks) {
-        const std::string name =
-            std::string(look.window == Shown::MainWindow ? "main window " : "about window ") +
-            look.name;
+        const std::string name = NameOf(look.window) + " " + look.name;
         EXPECT_NE(std::find(otherLooksSeen.begin(), otherLooksSeen.end(), name),
                   otherLooksSeen.end())
             << name << " was not looked at";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFontLookTest, ::testing::ValuesIn(desktopFonts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A dark colour scheme as a desktop theme hands it over: dark grounds, light texts.
+QPalette DarkScheme() {
+    QPalette palette(QColor(60, 60, 60), QColor(35, 35, 35));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        palette.setColor(role, QColor(235, 235, 235));
+    palette.setColor(QPalette::Base, QColor(25, 25, 25));
+    palette.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    return palette;
+}
+
+// What a desktop theme hands over besides its font, set on the application as the theme sets
+// it, before any window exists: another widget style, built into the toolkit, and a dark
+// colour scheme. The application's own come back when it goes.
+class DesktopTheme {
+public:
+    DesktopTheme() {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        QApplication::setPalette(DarkScheme());
+    }
+    ~DesktopTheme() {
+        QApplication::setStyle(QStyleFactory::create(savedStyle_));
+        QApplication::setPalette(savedPalette_);
+    }
+    DesktopTheme(const DesktopTheme&) = delete;
+    DesktopTheme& operator=(const DesktopTheme&) = delete;
+
+private:
+    QString savedStyle_ = QApplication::style()->name();
+    QPalette savedPalette_ = QApplication::palette();
+};
+
+// What both windows show over their content areas, the main window's and the about
+// window's, each grabbed from its window, so that the window's own background shows where
+// the content lets it through.
+std::array<std::optional<Grab>, 2> GrabBoth(Window1* main) {
+    std::array<std::optional<Grab>, 2> grabs;
+    const auto grab = [](fw::Window* w) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return Grab(w, QRect(w->Content()->mapTo(w, QPoint(0, 0)), w->Content()->size()));
+    };
+    grabs[0].emplace(grab(main));
+    EXPECT_TRUE(main->RunMenuHandler("aboutItem"));
+    if (fw::Window* about = fw::Window::ImplicitWindow(Window2::className))
+        grabs[1].emplace(grab(about));
+    else
+        ADD_FAILURE() << "the about window did not open";
+    return grabs;
+}
+
+// The window-look test with a desktop theme's style and colours set first.
+class ThemedLookTest : public WindowLookTest {
+protected:
+    void SetUp() override {
+        theme.emplace();
+        ASSERT_EQ(QApplication::style()->name().toLower(), "windows");
+        ASSERT_EQ(QApplication::palette().color(QPalette::Window), QColor(35, 35, 35));
+        WindowLookTest::SetUp();
+    }
+    void TearDown() override {
+        WindowLookTest::TearDown();
+        theme.reset();
+    }
+
+    std::optional<DesktopTheme> theme;
+};
+
+// The windows' look is the program's: their places and colours are the table's, the
+// tick-slider style is made for Fusion, the canvas is white. Under another style and a dark
+// scheme both windows show, pixel for pixel, what they show where no theme speaks. The themed
+// windows come first, as in a program that starts under the theme.
+TEST_F(ThemedLookTest, ADesktopsStyleAndColoursChangeNothingInTheWindows) {
+    const auto themed = GrabBoth(window);
+    // Fusion draws every control, the tick sliders through a look of their own made over it.
+    for (const char* className : {Window1::className, Window2::className}) {
+        fw::Window* w = fw::Window::ImplicitWindow(className);
+        ASSERT_NE(w, nullptr) << className;
+        for (QWidget* control : w->Content()->findChildren<QWidget*>()) {
+            const QStyle* style = control->style();
+            while (auto* proxy = qobject_cast<const QProxyStyle*>(style))
+                style = proxy->baseStyle();
+            EXPECT_EQ(style->name().toLower().toStdString(), "fusion")
+                << className << " " << control->objectName().toStdString();
+        }
+    }
+    CloseAllWindows();
+    theme.reset();
+    Reopen();
+    const auto plain = GrabBoth(window);
+    for (const Shown which : {Shown::MainWindow, Shown::AboutWindow}) {
+        SCOPED_TRACE(NameOf(which));
+        const auto i = static_cast<std::size_t>(which);
+        ASSERT_TRUE(plain[i] && themed[i]);
+        const QImage& a = plain[i]->Device();
+        const QImage& b = themed[i]->Device();
+        ASSERT_EQ(a.size(), b.size());
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0)
+                    first = {x, y};
+        EXPECT_EQ(differing, 0) << differing
+                                << " device pixels unlike those where no theme speaks, the first "
+                                   "at "
+                                << Text(first) << " (window coordinates "
+                                << Text(plain[i]->LogicalPixelOf(first))
+                                << "): " << Text(a.pixel(first)) << " there, "
+                                << Text(b.pixel(first)) << " under the theme";
     }
 }
 
