@@ -1,6 +1,8 @@
-# Installs the Debian packages the build, the tests and the program need, where missing.
-# Sourced by the other scripts; runs apt-get update only when something must be installed, as
-# root or through sudo.
+# Installs the Debian packages the build, the tests and the program need, where missing, as root
+# or through sudo, with apt-get update first; sourced by the other scripts. A wanted package
+# (the formatter) comes along where the package lists offer it. Missing alone, it is installed
+# only by root and under CI; where the lists do not offer it, root fetches them afresh only if
+# there are none, CI always. A wanted package left out is named in one line.
 
 varnel_packages=(
   cmake ninja-build g++ pkg-config
@@ -9,6 +11,9 @@ varnel_packages=(
   # DejaVu beside Liberation: with Liberation alone, a bare Debian 13 gives Liberation Mono for
   # sans-serif, and the window comes out in a monospace face with its labels cut.
   fonts-liberation fonts-dejavu-core
+  # The window tests check that the window's texts fit under desktop interface fonts too:
+  # Cantarell is GNOME's, Inter is what GNOME's newer interface font is made from.
+  fonts-cantarell fonts-inter
   xvfb xauth
   poppler-utils
 )
@@ -40,7 +45,7 @@ varnel_have_lists() {
 
 # varnel_install_deps [WANTED...]: installs every package above that is missing, and each
 # WANTED package that is missing where the Debian release offers it; a WANTED package that it
-# does not offer is left out without a word, for the caller to tell.
+# leaves out it names in one line, and returns 0 for the caller to go on without it.
 varnel_install_deps() {
   local missing=() wanted=() p
   for p in "${varnel_packages[@]}"; do
@@ -49,15 +54,24 @@ varnel_install_deps() {
   for p in "$@"; do
     varnel_installed "$p" || wanted+=("$p")
   done
-  # Lists that do not offer a wanted package are brought up to date only when something else
-  # must be installed anyway, when there are no lists at all, or under CI, which must not go
-  # without it: a newcomer's release without it is not asked again on every run.
-  local offered=()
-  for p in "${wanted[@]}"; do
-    varnel_offered "$p" && offered+=("$p")
-  done
-  if [ ${#missing[@]} -eq 0 ] && [ ${#offered[@]} -eq 0 ]; then
-    if [ ${#wanted[@]} -eq 0 ] || { [ "${CI:-}" != true ] && varnel_have_lists; }; then
+  if [ ${#missing[@]} -eq 0 ]; then
+    [ ${#wanted[@]} -eq 0 ] && return 0
+    # Only wanted ones are missing. A user other than root is not taken through sudo for them,
+    # which might ask for a password with no one to answer, except under CI, which must not go
+    # without them.
+    if [ "${CI:-}" != true ] && [ "$(id -u)" -ne 0 ]; then
+      echo "Not installed: ${wanted[*]}; sudo apt-get install ${wanted[*]} installs it" \
+        "where the release offers it (this script runs sudo only for what the build needs)"
+      return 0
+    fi
+    # Lists that do not offer them are fetched afresh only when there are none, or under CI: a
+    # release without them is not asked again on every run.
+    local offered=()
+    for p in "${wanted[@]}"; do
+      varnel_offered "$p" && offered+=("$p")
+    done
+    if [ ${#offered[@]} -eq 0 ] && [ "${CI:-}" != true ] && varnel_have_lists; then
+      echo "Not installed: ${wanted[*]}; the package lists here do not offer it"
       return 0
     fi
   fi
@@ -65,7 +79,8 @@ varnel_install_deps() {
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
       if [ ${#missing[@]} -eq 0 ]; then
-        return 0 # only wanted ones: the caller goes on without them
+        echo "Not installed: ${wanted[*]}; installing it needs root or sudo, which is not installed"
+        return 0
       fi
       echo "varnel is missing Debian packages: ${missing[*]};" \
         "$0 installs them when run as root, or through sudo, which is not installed" >&2
@@ -74,12 +89,19 @@ varnel_install_deps() {
     sudo="sudo"
   fi
   $sudo apt-get update -q
-  local install=("${missing[@]}")
+  local install=("${missing[@]}") left=()
   for p in "${wanted[@]}"; do
-    varnel_offered "$p" && install+=("$p")
+    if varnel_offered "$p"; then
+      install+=("$p")
+    else
+      left+=("$p")
+    fi
   done
+  if [ ${#left[@]} -gt 0 ]; then
+    echo "Not installed: ${left[*]}; this Debian release does not offer it"
+  fi
   if [ ${#install[@]} -eq 0 ]; then
-    return 0 # only wanted ones, and the fresh lists do not offer them either
+    return 0
   fi
   echo "Installing: ${install[*]}"
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${install[@]}"

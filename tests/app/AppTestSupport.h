@@ -146,6 +146,13 @@ private:
     std::vector<Printed>& printed_;
 };
 
+// US Letter landscape with 12 mm margins, unlike a fresh printer's layout: what the fake page
+// setup dialog chooses, and what the real dialogs are given as a page setup confirmed earlier.
+inline QPageLayout LetterLandscape() {
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                       QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
 // The system's services as the tests want them. The dialogs answer as told: a confirmed page
 // setup chooses US Letter landscape with 12 mm margins; a confirmed print hands out a recorded
 // page or a page of a PDF file. Addresses handed to the system and pictures asked for are
@@ -172,11 +179,6 @@ public:
     std::vector<std::string> urls;
     std::vector<std::string> picturesAskedFor;
 
-    static QPageLayout ChosenLayout() {
-        return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                           QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    }
-
     bool PageSetupDialog(fw::PrinterSetup& setup) override {
         pageSetupDialogsOn.push_back(&setup);
         if (!expectsDialogs || pageSetupAnswers.empty()) {
@@ -186,7 +188,7 @@ public:
         const bool confirmed = pageSetupAnswers.front();
         pageSetupAnswers.pop_front();
         if (confirmed)
-            setup.pageLayout = ChosenLayout();
+            setup.pageLayout = LetterLandscape();
         return confirmed;
     }
 

@@ -1,14 +1,16 @@
 // The start state's diagram as the user sees it. The canvas is painted as a paint pass paints
 // it, once onto an image through the drawing surface over a QPainter and once onto a
-// recording; every recorded call must show on the image where it was drawn, in its colour, and
-// the calibration circles and the level and upright lines in their width.
+// recording; every recorded call must show on the image where it was drawn, in its colour, the
+// calibration circles and the level and upright lines in their width, the texts in their size.
 //
 // How the image is read. A rim or a line is looked at in cross-sections: a pixel column across
-// it where it runs more level than steep, else a pixel row. A text is looked at inside its box.
-// A pixel is left out where another call's ink may reach it: within that call's half pen width
-// and a pixel of antialiasing of its path, or within two pixels of its text's box. The
-// calibration circles are drawn first, in a pale grey that no check of a line or a text takes
-// for its ink, and the later calls paint over them: they are in the way of no line and no text.
+// it where it runs more level than steep, else a pixel row. A text is looked at inside its box,
+// and its size around the box, against the same text drawn alone. A pixel is left out where
+// another call's ink may reach it: within that call's half pen width and a pixel of
+// antialiasing of its path, or within two pixels of its text's box. The calibration circles are
+// drawn first, in a pale grey that no check of a line or a text takes for its ink, and the
+// later calls paint over them: they are in the way of no line and no text, but for a text's
+// size, where their grey beneath a text's edge may tip a pixel over half the text's colour.
 #include "AppTestSupport.h"
 
 #include "framework/PainterGraphics.h"
@@ -20,6 +22,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -253,6 +256,9 @@ protected:
         return false;
     }
 
+    // Whether a calibration circle's ink may reach pixel (x, y).
+    bool UnderCircle(int x, int y) const { return At(x, y).circles > 0; }
+
     std::vector<std::size_t> Indices(Op op) const {
         std::vector<std::size_t> out;
         for (std::size_t i = 0; i < drawn.size(); ++i)
@@ -446,9 +452,27 @@ TEST_F(PaintedDiagramTest, LinesShowTheirColourAndPenWidth) {
     }
 }
 
+// The text of a call drawn alone, in its colour on white, in the font the call names, onto a
+// picture of `area` of the canvas: what the canvas should show there of the text.
+QImage DrawnAlone(const Call& call, const QRect& area) {
+    QImage alone(area.size(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(FontOf(call));
+    painter.setPen(QColor(call.color.red, call.color.green, call.color.blue));
+    painter.drawText(QPointF(call.a - area.left(), call.b - area.top()),
+                     QString::fromStdString(call.text));
+    return alone;
+}
+
 // The texts: in either half of each text's box on the image, among the pixels that no other
-// line or text comes near, some that show the text's colour.
-TEST_F(PaintedDiagramTest, TextsShowInTheirBoxesInTheirColour) {
+// line or text comes near, some that show the text's colour; and the pixels that show it there
+// and around the box, as far out as the box is high, lie in a box as wide and as tall, within
+// a pixel, as those of the text drawn alone in its font, among the same pixels: a text drawn
+// too small leaves its box's edges bare, one drawn too large shows outside it.
+TEST_F(PaintedDiagramTest, TextsShowInTheirBoxesInTheirColourAndSize) {
     const std::vector<std::size_t> texts = Indices(Op::String);
     ASSERT_FALSE(texts.empty());
     for (std::size_t self : texts) {
@@ -479,6 +503,34 @@ TEST_F(PaintedDiagramTest, TextsShowInTheirBoxesInTheirColour) {
             EXPECT_GT(clear, 0) << "the box is on the image but covered by other ink";
             EXPECT_GT(shown, 0) << "no pixel shows the text's colour";
         }
+
+        const double around = d.box.height();
+        const QRect area =
+            d.box.adjusted(-around, -around, around, around).toAlignedRect() & image.rect();
+        const QImage alone = DrawnAlone(d.call, area);
+        QRect painted, meant;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (Crowded(self, x, y) || UnderCircle(x, y))
+                    continue;
+                if (Shows(image.pixel(x, y), d.call.color))
+                    painted |= QRect(x, y, 1, 1);
+                if (Shows(alone.pixel(x - area.left(), y - area.top()), d.call.color))
+                    meant |= QRect(x, y, 1, 1);
+            }
+        const std::string text = "\"" + d.call.text + "\"";
+        if (meant.isEmpty()) {
+            ADD_FAILURE() << text << ": other calls' ink may reach all of it";
+            continue;
+        }
+        EXPECT_NEAR(painted.width(), meant.width(), 1)
+            << text << " shows " << painted.width() << " px wide at " << Text(painted)
+            << "; drawn alone in " << d.call.font << " " << d.call.size << " px it is "
+            << meant.width() << " px wide at " << Text(meant);
+        EXPECT_NEAR(painted.height(), meant.height(), 1)
+            << text << " shows " << painted.height() << " px tall at " << Text(painted)
+            << "; drawn alone in " << d.call.font << " " << d.call.size << " px it is "
+            << meant.height() << " px tall at " << Text(meant);
     }
 }
 

@@ -84,7 +84,7 @@ TEST_P(PageSetupPassing, PrintDialogGetsThePageSetupOnceOneWasConfirmed) {
     EXPECT_EQ(static_cast<int>(fake.printed.size()), confirmedPrints) << "pages printed";
     EXPECT_EQ(hasPageSetup, c.hasPageSetupAfter);
     if (c.hasPageSetupAfter) {
-        EXPECT_EQ(printerSetup->pageLayout, FakeServices::ChosenLayout());
+        EXPECT_EQ(printerSetup->pageLayout, LetterLandscape());
     }
 }
 

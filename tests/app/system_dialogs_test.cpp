@@ -2,6 +2,8 @@
 // modal and answered from a timer through its own widgets, the way a user would answer it, and
 // the printer writes a PDF file into a temporary folder. No print server is needed: the print
 // dialog's "Print to File (PDF)" entry is chosen, which every machine offers.
+#include "AppTestSupport.h"
+
 #include "framework/Printing.h"
 #include "framework/Services.h"
 
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +39,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace varnel::test {
 namespace {
@@ -196,12 +200,6 @@ void Click(QDialog& dialog, Button which) {
     button->click();
 }
 
-// Letter landscape with 12 mm margins: a page setup confirmed earlier.
-QPageLayout LetterLandscape() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                       QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-}
-
 // The layout a fresh printer has, which an empty page setup leaves alone.
 QPageLayout DefaultLayout() { return QPrinter(QPrinter::HighResolution).pageLayout(); }
 
@@ -330,6 +328,58 @@ std::optional<PdfInfo> ReadPdfInfo(const QString& path, std::string& error) {
     return info;
 }
 
+// The choices among pages a print dialog can offer, none of which it may offer, since one page
+// is printed: each with the dialog's option for it and the radio button that shows it, on the
+// page of the dialog's options that holds them. A choice is offered where its option is on or
+// its button shows. The toolkit, built with CUPS, shows "Pages from ... to" with or without its
+// option, to hand a range to the print server: for that choice the option is what tells.
+struct PageChoice {
+    const char* name;
+    QAbstractPrintDialog::PrintDialogOption option;
+    const char* button; // null: shown either way
+};
+
+const PageChoice pageChoices[] = {
+    {"a range of pages", QAbstractPrintDialog::PrintPageRange, nullptr},
+    {"the selection", QAbstractPrintDialog::PrintSelection, "printSelection"},
+    {"the current page", QAbstractPrintDialog::PrintCurrentPage, "printCurrentPage"},
+};
+
+// The choices among pages that the shown print dialog offers. Its options are looked at as the
+// user looks at them: opened with the "Options >>" button, on the page that holds the choices.
+std::vector<std::string> PageChoicesOffered(QPrintDialog& dialog) {
+    auto* tabs = Child<QTabWidget>(dialog, "tabs");
+    auto* choices = Child<QWidget>(dialog, "gbPrintRange");
+    if (tabs && choices) {
+        if (!tabs->isVisible()) {
+            auto* box = dialog.findChild<QDialogButtonBox*>();
+            const QList<QAbstractButton*> buttons =
+                box ? box->buttons() : QList<QAbstractButton*>();
+            const auto more = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) {
+                return b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Options"));
+            });
+            if (more != buttons.end())
+                (*more)->click();
+            EXPECT_TRUE(tabs->isVisible()) << "the dialog's options did not open";
+        }
+        QWidget* page = choices;
+        while (page && tabs->indexOf(page) < 0)
+            page = page->parentWidget();
+        if (page)
+            tabs->setCurrentWidget(page);
+        else
+            ADD_FAILURE() << "the choices among pages are on no page of the dialog's options";
+    }
+    std::vector<std::string> offered;
+    for (const PageChoice& choice : pageChoices) {
+        const auto* button = choice.button ? Child<QRadioButton>(dialog, choice.button) : nullptr;
+        if (dialog.testOption(choice.option) ||
+            (button && button->isVisible() && button->isEnabled()))
+            offered.push_back(choice.name);
+    }
+    return offered;
+}
+
 enum class Given { NoSetup, EmptySetup, LetterLandscapeSetup };
 
 struct PrintCase {
@@ -360,10 +410,12 @@ TEST_P(RealPrintDialog, PrintsOnePageOnlyWhenConfirmed) {
     ASSERT_EQ(paper.width() > paper.height(), landscape);
 
     // Printing to the file is chosen before either button: Cancel must not print all the same.
+    std::vector<std::string> offered;
     ModalAnswer<QPrintDialog> answer([&](QPrintDialog& dialog) {
         // The printer list ends with printing to a PDF file, whose name is typed below it.
         auto* printers = Child<QComboBox>(dialog, "printers");
         auto* fileName = Child<QLineEdit>(dialog, "filename");
+        offered = PageChoicesOffered(dialog);
         if (!printers || !fileName) {
             dialog.reject();
             return;
@@ -377,6 +429,8 @@ TEST_P(RealPrintDialog, PrintsOnePageOnlyWhenConfirmed) {
 
     ASSERT_TRUE(answer.Answered()) << "no print dialog showed up: " << answer.RanOut();
     ASSERT_FALSE(answer.GaveUp()) << "the print dialog: " << answer.RanOut();
+    EXPECT_EQ(offered, std::vector<std::string>())
+        << "the print dialog offers a choice among pages; one page is printed";
     if (c.button == Button::Cancel) {
         EXPECT_EQ(page, nullptr) << "a cancelled print dialog gave a page";
         page.reset();
