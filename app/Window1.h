@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <cstdint>
+
 namespace varnel {
 
 // The main window, "Varnel Diagram": the diagram canvas and every control that drives it.
@@ -116,6 +118,7 @@ private:
     void _CreateControls1();
     void CreateControlRange(std::size_t first, std::size_t last);
     void Event_Open();
+    void ChangeViewpoint(std::int32_t to);
     void WriteTimeDisplay();
 };
 
