@@ -2,6 +2,7 @@
 
 #include "app/Window1.h"
 #include "app/Window2.h"
+#include "diagram/Scales.h"
 #include "diagram/State.h"
 #include "framework/Printing.h"
 #include "framework/RecordingGraphics.h"
@@ -28,6 +29,11 @@
 #include <vector>
 
 namespace varnel::test {
+
+// The margins of the band that the dragged origin stays strictly inside, on the main window's
+// 636 x 553 canvas.
+inline constexpr int bandLeft = originDragMargin, bandTop = originDragMargin;
+inline constexpr int bandRight = 636 - originDragMargin, bandBottom = 553 - originDragMargin;
 
 // Closes every open window and lets the toolkit delete them.
 inline void CloseAllWindows() {

@@ -95,12 +95,16 @@ protected:
     QPoint CanvasPoint(bool mayLeave) {
         const int kind = Uniform(0, 9);
         QPoint p;
+        const int around = originGrabDistance + 1; // one past the first pixel off the square
         if (kind < 3)
-            p = {originX + Uniform(-9, 9), originY + Uniform(-9, 9)};
+            p = {originX + Uniform(-around, around), originY + Uniform(-around, around)};
         else if (kind < 5)
-            p = {Chance(0.5) ? Uniform(18, 23) : Uniform(613, 618), Uniform(0, 552)};
+            p = {Chance(0.5) ? Uniform(bandLeft - 2, bandLeft + 3)
+                             : Uniform(bandRight - 3, bandRight + 2),
+                 Uniform(0, 552)};
         else if (kind < 6)
-            p = {Uniform(0, 635), Chance(0.5) ? Uniform(18, 23) : Uniform(530, 535)};
+            p = {Uniform(0, 635), Chance(0.5) ? Uniform(bandTop - 2, bandTop + 3)
+                                              : Uniform(bandBottom - 3, bandBottom + 2)};
         else if (mayLeave && kind < 8)
             p = {Uniform(-300, 1000), Uniform(-300, 900)};
         else
@@ -216,7 +220,8 @@ protected:
             const QPoint origin(originX, originY);
             const int refreshes = canvas->RefreshCount();
             auto onOrigin = [&](QPoint p) {
-                return std::abs(p.x() - origin.x()) <= 7 && std::abs(p.y() - origin.y()) <= 7;
+                return std::abs(p.x() - origin.x()) < originGrabDistance &&
+                       std::abs(p.y() - origin.y()) < originGrabDistance;
             };
             auto expect = [&](bool ok, const char* problem) {
                 if (!ok && mouseProblem.empty())
@@ -251,8 +256,8 @@ protected:
                 const QPoint p = CanvasPoint(true);
                 what << "drag to " << p.x() << ", " << p.y();
                 QTest::mouseMove(canvas, p);
-                const bool moves =
-                    wasDragging && 20 < p.x() && p.x() < 616 && 20 < p.y() && p.y() < 533;
+                const bool moves = wasDragging && bandLeft < p.x() && p.x() < bandRight &&
+                                   bandTop < p.y() && p.y() < bandBottom;
                 expect(QPoint(originX, originY) == (moves ? p : origin), "origin misplaced");
                 expect(canvas->RefreshCount() == refreshes + (moves ? 1 : 0),
                        "drag refreshed wrongly");
@@ -319,7 +324,8 @@ protected:
             p << "dragging and marking at once; ";
         if (!held && (draggingOrigin || eventMarked))
             p << "flags set with the button up; ";
-        if (originX < 21 || originX > 615 || originY < 21 || originY > 532)
+        if (originX <= bandLeft || originX >= bandRight || originY <= bandTop ||
+            originY >= bandBottom)
             p << "origin " << originX << ", " << originY << " outside the band; ";
         if (mouseAction && window->RefreshCount() != windowRefreshes)
             p << "the mouse refreshed the whole window; ";
