@@ -48,12 +48,7 @@ protected:
     int CanvasRefreshes() const { return Canvas()->RefreshCount(); }
     int WindowRefreshes() const { return window->RefreshCount(); }
 
-    std::array<QString, 8> ReadOuts() const {
-        return {window->EditField10()->text(), window->EditField6()->text(),
-                window->EditField11()->text(), window->EditField7()->text(),
-                window->EditField12()->text(), window->EditField8()->text(),
-                window->EditField13()->text(), window->EditField9()->text()};
-    }
+    std::array<QString, 8> ReadOuts() const { return ReadOutTexts(*window); }
 };
 
 // The origin's square reaches `in` pixels (7) to each side; `off` pixels (8) off is no longer

@@ -370,11 +370,9 @@ protected:
                     return "a projection line that does not start at the event";
             if (window->EditField10()->text().isEmpty() || window->EditField13()->text().isEmpty())
                 return "read-outs left empty";
-            if (window->EditField6()->text() != window->EditField10()->text() ||
-                window->EditField7()->text() != window->EditField11()->text() ||
-                window->EditField8()->text() != window->EditField12()->text() ||
-                window->EditField9()->text() != window->EditField13()->text())
-                return "a read-out differs from its copy in the other group";
+            for (const ReadOut& r : readOuts)
+                if ((window->*r.redSays)()->text() != (window->*r.blackSays)()->text())
+                    return std::string(r.reading) + " differs from its copy in the other group";
         }
         return "";
     }
