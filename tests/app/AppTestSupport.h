@@ -56,9 +56,12 @@ inline constexpr ReadOut readOuts[] = {
 // field, then red's copy.
 inline std::array<QLineEdit*, 8> ReadOutFields(const Window1& window) {
     std::array<QLineEdit*, 8> fields{};
-    for (std::size_t i = 0; i < std::size(readOuts); ++i) {
-        fields[2 * i] = (window.*readOuts[i].blackSays)();
-        fields[2 * i + 1] = (window.*readOuts[i].redSays)();
+    std::size_t next = 0;
+    // Row by row, not readOuts[i]: GCC 12's bounds sanitizer misreads an index inside a call
+    // through a member pointer on the right of an assignment and reports it out of bounds.
+    for (const ReadOut& r : readOuts) {
+        fields[next++] = (window.*r.blackSays)();
+        fields[next++] = (window.*r.redSays)();
     }
     return fields;
 }
