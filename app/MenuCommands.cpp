@@ -1,4 +1,5 @@
 // The main window's menu commands: the about window, the page setup and printing.
+#include "app/MenuBar1.h"
 #include "app/Window1.h"
 #include "app/Window2.h"
 
@@ -8,11 +9,27 @@
 
 namespace varnel {
 
+namespace {
+
+// A menu command: the item that chooses it and the window's method that carries it out.
+struct MenuCommand {
+    MenuItemName item;
+    bool (Window1::*action)();
+};
+
+const MenuCommand menuCommands[] = {
+    {"aboutItem", &Window1::_aboutItem_Action},
+    {"FilePageSetup", &Window1::_FilePageSetup_Action},
+    {"FilePrint", &Window1::_FilePrint_Action},
+};
+
+} // namespace
+
 void Window1::AddMenuHandlers(fw::Window* window) {
     auto* self = dynamic_cast<Window1*>(window);
-    self->AddMenuHandler("aboutItem", [self] { return self->_aboutItem_Action(); });
-    self->AddMenuHandler("FilePageSetup", [self] { return self->_FilePageSetup_Action(); });
-    self->AddMenuHandler("FilePrint", [self] { return self->_FilePrint_Action(); });
+    for (const MenuCommand& command : menuCommands)
+        self->AddMenuHandler(std::string(command.item),
+                             [self, action = command.action] { return (self->*action)(); });
 }
 
 // The open about window is shown again; a closed one is replaced by a new one.

@@ -2,6 +2,7 @@
 
 #include "diagram/Diagram.h"
 #include "diagram/Scales.h"
+#include "framework/CheckedName.h"
 
 #include <array>
 #include <string_view>
@@ -150,8 +151,11 @@ static_assert(Row("BlackLengthSlider").value * rodLengthStep == rodStartLength &
                   Row("RedLengthSlider").value * rodLengthStep == rodStartLength,
               "the length sliders start at the rods' start length");
 
+// The name of a control of the table; any other name does not compile.
+using ControlName = fw::CheckedName<fw::HasName<controls>>;
+
 // The 25 event hookups, in the order they are attached.
-const fw::Hookup<Window1> hookups[] = {
+const fw::Hookup<Window1, ControlName> hookups[] = {
     {"Canvas1", Event::MouseUp, &Window1::Canvas1_MouseUp},
     {"Canvas1", Event::MouseDown, &Window1::Canvas1_MouseDown},
     {"Canvas1", Event::MouseDrag, &Window1::Canvas1_MouseDrag},

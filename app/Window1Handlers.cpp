@@ -13,21 +13,18 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-void Refresh() { Window1Instance()->Refresh(); }
+} // namespace
 
 // Choosing the other viewpoint negates the speed; the slider mirrors about its middle.
-void ChangeViewpoint(std::int32_t to) {
+void Window1::ChangeViewpoint(std::int32_t to) {
     viewpoint = to;
     beta = -beta;
     isUpdating = true;
-    Window1Instance()->EditField2()->setText(Text(fw::Str(beta)));
-    Window1Instance()->SpeedSlider()->setValue(
-        KnobOfOppositeSpeed(Window1Instance()->SpeedSlider()->value()));
+    EditField2()->setText(Text(fw::Str(beta)));
+    SpeedSlider()->setValue(KnobOfOppositeSpeed(SpeedSlider()->value()));
     isUpdating = false;
     Refresh();
 }
-
-} // namespace
 
 void Window1::RadioButton1_Action(QWidget*) {
     if (viewpoint == 1)
@@ -42,9 +39,9 @@ void Window1::RadioButton2_Action(QWidget*) {
 void Window1::SpeedSlider_ValueChanged(QWidget*) {
     if (isUpdating)
         return;
-    beta = SpeedOfKnob(Window1Instance()->SpeedSlider()->value());
+    beta = SpeedOfKnob(SpeedSlider()->value());
     isUpdating = true;
-    Window1Instance()->EditField2()->setText(Text(fw::Str(beta)));
+    EditField2()->setText(Text(fw::Str(beta)));
     isUpdating = false;
     Refresh();
 }
@@ -56,27 +53,27 @@ void Window1::SpeedSlider_ValueChanged(QWidget*) {
 void Window1::EditField2_TextChange(QWidget*) {
     if (isUpdating)
         return;
-    const double x = fw::Val(Window1Instance()->EditField2()->text().toStdString());
+    const double x = fw::Val(EditField2()->text().toStdString());
     if (-1.0 < x && x < 1.0) {
         beta = x;
         isUpdating = true;
-        Window1Instance()->SpeedSlider()->setValue(KnobOfSpeed(x));
+        SpeedSlider()->setValue(KnobOfSpeed(x));
         isUpdating = false;
         Refresh();
     } else {
-        Window1Instance()->EditField2()->setText(Text(fw::Str(beta)));
+        EditField2()->setText(Text(fw::Str(beta)));
     }
 }
 
 void Window1::UnitSlider_ValueChanged(QWidget*) {
-    unitSetting = Window1Instance()->UnitSlider()->value();
+    unitSetting = UnitSlider()->value();
     SetUnits();
     WriteTimeDisplay();
     Refresh();
 }
 
 void Window1::TimeSlider_ValueChanged(QWidget*) {
-    timeValue = Window1Instance()->TimeSlider()->value() - timeSliderZero;
+    timeValue = TimeSlider()->value() - timeSliderZero;
     WriteTimeDisplay();
     Refresh();
 }
@@ -84,7 +81,7 @@ void Window1::TimeSlider_ValueChanged(QWidget*) {
 void Window1::WriteTimeDisplay() {
     const double d = static_cast<double>(timeValue) / gridUnit;
     const double t = d * static_cast<double>(timeFactor);
-    Window1Instance()->EditField14()->setText(Text(fw::Format(t, "-###.00") + timeUnit));
+    EditField14()->setText(Text(fw::Format(t, "-###.00") + timeUnit));
 }
 
 // "back" and "ahead" move the time slider only; its own handler does the rest.

@@ -1,5 +1,6 @@
 #include "app/Window2.h"
 
+#include "framework/CheckedName.h"
 #include "framework/Services.h"
 
 #include <QtGlobal>
@@ -59,59 +60,59 @@ constexpr fw::WindowLayout windowLayout{
 std::string BuildDate() { return ShownDate(__DATE__); }
 
 // The four controls in creation order; positions are window coordinates, also for the two
-// labels inside the rectangle.
-const std::array<ControlLayout, 4>& Controls() {
-    static const std::array<ControlLayout, 4> controls{{
-        {.name = "Rectangle1",
-         .cls = ControlClass::Rectangle,
-         .left = 43,
-         .top = 36,
-         .width = 203,
-         .height = 251,
-         .tabIndex = 0},
-        {.name = "StaticText1",
-         .cls = ControlClass::Label,
-         .parent = "Rectangle1",
-         .left = 55,
-         .top = 43,
-         .width = 152,
-         .height = 83,
-         .tabIndex = 0,
-         .text = AboutText().c_str(),
-         .textAlignment = 0,
-         .multiline = true,
-         .fontName = "Arial",
-         .fontSize = 12.0,
-         .underline = false,
-         .textColor = fw::RGB(0, 0, 0)},
-        {.name = "StaticText2",
-         .cls = ControlClass::Label,
-         .parent = "Rectangle1",
-         .left = 55,
-         .top = 228,
-         .width = 87,
-         .height = 27,
-         .tabIndex = 1,
-         .text = Window2::webHost,
-         .textAlignment = 0,
-         .multiline = false,
-         .fontName = "Arial",
-         .fontSize = 12.0,
-         .underline = true,
-         .textColor = fw::RGB(0, 64, 128)},
-        {.name = "Canvas1",
-         .cls = ControlClass::Canvas,
-         .left = 304,
-         .top = 36,
-         .width = 194,
-         .height = 251,
-         .tabIndex = 1},
-    }};
-    return controls;
-}
+// labels inside the rectangle. The about label's text, AboutText, is made when the program
+// runs: the label gets it as it is created.
+constexpr std::array<ControlLayout, 4> controls{{
+    {.name = "Rectangle1",
+     .cls = ControlClass::Rectangle,
+     .left = 43,
+     .top = 36,
+     .width = 203,
+     .height = 251,
+     .tabIndex = 0},
+    {.name = "StaticText1",
+     .cls = ControlClass::Label,
+     .parent = "Rectangle1",
+     .left = 55,
+     .top = 43,
+     .width = 152,
+     .height = 83,
+     .tabIndex = 0,
+     .textAlignment = 0,
+     .multiline = true,
+     .fontName = "Arial",
+     .fontSize = 12.0,
+     .underline = false,
+     .textColor = fw::RGB(0, 0, 0)},
+    {.name = "StaticText2",
+     .cls = ControlClass::Label,
+     .parent = "Rectangle1",
+     .left = 55,
+     .top = 228,
+     .width = 87,
+     .height = 27,
+     .tabIndex = 1,
+     .text = Window2::webHost,
+     .textAlignment = 0,
+     .multiline = false,
+     .fontName = "Arial",
+     .fontSize = 12.0,
+     .underline = true,
+     .textColor = fw::RGB(0, 64, 128)},
+    {.name = "Canvas1",
+     .cls = ControlClass::Canvas,
+     .left = 304,
+     .top = 36,
+     .width = 194,
+     .height = 251,
+     .tabIndex = 1},
+}};
+
+// The name of a control of the table; any other name does not compile.
+using ControlName = fw::CheckedName<fw::HasName<controls>>;
 
 // The eight event hookups, in the order they are attached.
-const fw::Hookup<Window2> hookups[] = {
+const fw::Hookup<Window2, ControlName> hookups[] = {
     {"StaticText2", Event::MouseEnter, &Window2::StaticText2_MouseEnter},
     {"StaticText2", Event::MouseExit, &Window2::StaticText2_MouseExit},
     {"StaticText2", Event::MouseDown, &Window2::StaticText2_MouseDown},
@@ -153,8 +154,6 @@ void Window2::CreateControls() { _CreateControls0(); }
 // Each control gets its values before its handlers, so building runs no handler. The
 // picture's backdrop is set before the canvas's other values.
 void Window2::_CreateControls0() {
-    const auto& controls = Controls();
-
     NewControl(controls[0]);
     fw::Rectangle* frame = Rectangle1();
     frame->borderThickness = 1.0;
@@ -162,15 +161,17 @@ void Window2::_CreateControls0() {
     frame->bottomRightColor = fw::RGB(0, 0, 0);
     frame->fillColor = fw::RGB(255, 255, 255);
 
-    NewControl(controls[1]);
+    ControlLayout aboutLabel = controls[1];
+    aboutLabel.text = AboutText().c_str();
+    NewControl(aboutLabel);
 
     NewControl(controls[2]);
-    AttachHandlers(this, "StaticText2", hookups);
+    AttachHandlers(this, controls[2].name, hookups);
 
     CreateControl(controls[3]);
     Canvas1()->SetBackdrop(AboutPicture());
     ApplyControlValues(Canvas1(), controls[3]);
-    AttachHandlers(this, "Canvas1", hookups);
+    AttachHandlers(this, controls[3].name, hookups);
 }
 
 void Window2::StaticText2_MouseEnter(QWidget* control) {

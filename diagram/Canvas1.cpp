@@ -38,9 +38,10 @@ double Difference(std::int32_t a, std::int32_t b) {
     return static_cast<double>(std::int64_t{a} - std::int64_t{b});
 }
 
-// The 15 x 15 pixel square about the origin.
+// The square about the origin where a press grabs it.
 bool OnOrigin(int x, int y) {
-    return std::fabs(Difference(x, originX)) < 8.0 && std::fabs(Difference(y, originY)) < 8.0;
+    return std::fabs(Difference(x, originX)) < originGrabDistance &&
+           std::fabs(Difference(y, originY)) < originGrabDistance;
 }
 
 } // namespace
@@ -114,11 +115,12 @@ bool Window1::Canvas1_MouseDown(QWidget*, int x, int y) {
     return true;
 }
 
-// The origin follows the pointer while it stays 20 pixels inside the canvas.
+// The origin follows the pointer while it stays inside the canvas by more than the margin.
 void Window1::Canvas1_MouseDrag(QWidget*, int x, int y) {
     if (!draggingOrigin)
         return;
-    if (20 < x && x < canvasWidth - 20 && 20 < y && y < canvasHeight - 20) {
+    const std::int32_t m = originDragMargin;
+    if (m < x && x < canvasWidth - m && m < y && y < canvasHeight - m) {
         originX = x;
         originY = y;
         Canvas1()->Refresh();

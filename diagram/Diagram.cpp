@@ -81,11 +81,12 @@ void DrawDiagram(fw::Graphics& g) {
         const double X = (std::asin(beta) + rightAngle) / 2;
         g.ForeColor(RGB(80, 80, 222));
         g.PenWidth(1.0);
-        const double R = fw::Round(std::tan(X) * 600);
-        g.DrawLine(ox, oy, ox + 600, oy - R);
-        g.DrawLine(ox, oy, ox - 600, oy + R);
-        g.DrawLine(ox, oy, ox + R, oy + 600);
-        g.DrawLine(ox, oy, ox - R, oy - 600);
+        const std::int32_t L = lightConeReach;
+        const double R = fw::Round(std::tan(X) * L);
+        g.DrawLine(ox, oy, ox + L, oy - R);
+        g.DrawLine(ox, oy, ox - L, oy + R);
+        g.DrawLine(ox, oy, ox + R, oy + L);
+        g.DrawLine(ox, oy, ox - R, oy - L);
     }
 
     blackSystem->Draw(g);

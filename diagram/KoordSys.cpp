@@ -58,8 +58,8 @@ void KoordSys::Draw(fw::Graphics& g) const {
     // "Time" where the axis meets the top edge, else the right or the left edge.
     std::int32_t x = ToInt32(ox + Round(oy * t) + 3.0);
     std::int32_t y = 8;
-    if (x > W - 30) {
-        x = W - 30;
+    if (x > W - axisNameRightInset) {
+        x = W - axisNameRightInset;
         if (t != 0.0) {
             y = ToInt32(oy - Round((W - ox) / t) + 2.0);
             if (y < 8)
@@ -93,19 +93,19 @@ void KoordSys::Draw(fw::Graphics& g) const {
     }
 
     // "Space" where the axis meets the right edge, else the bottom or the top edge.
-    x = W - 30;
+    x = W - axisNameRightInset;
     y = ToInt32(oy + Round((W - ox) * t2) - 6.0);
     if (y > H - 1) {
         y = H - 1;
         x = ToInt32(ox + Round((H - oy) / t2));
-        if (x > W - 32)
-            x = W - 32;
+        if (x > W - spaceNameBottomRightInset)
+            x = W - spaceNameBottomRightInset;
     }
     if (y < 8) {
         y = 8;
         x = ToInt32(ox - Round(oy / t2));
-        if (x > W - 30)
-            x = W - 30;
+        if (x > W - axisNameRightInset)
+            x = W - axisNameRightInset;
     }
     g.DrawString("Space", x, y, 0.0, false);
 }

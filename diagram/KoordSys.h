@@ -2,11 +2,21 @@
 
 #include "framework/Color.h"
 
+#include <cstdint>
+
 namespace fw {
 class Graphics;
 }
 
 namespace varnel {
+
+// An axis name at the canvas's right edge starts this many pixels left of it; along the top
+// edge, it starts no nearer to the right edge.
+inline constexpr std::int32_t axisNameRightInset = 30;
+
+// Along the bottom edge, the space axis' name starts no nearer to the right edge than this many
+// pixels.
+inline constexpr std::int32_t spaceNameBottomRightInset = 32;
 
 // One observer's frame of reference: a time axis and a space axis through the diagram's
 // origin, in the observer's colour, with unit ticks and numbers on an axis only while it is

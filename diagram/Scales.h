@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <numbers>
 
-// The diagram's scales: pixels per grid unit, what a step of a slider means, and the few
+// The diagram's scales: pixels per grid unit, what a step of a slider means, how near the mouse
+// must come to the origin and how near the origin may come to the canvas's edges, and the few
 // formulas of relativity that several drawings share.
 namespace varnel {
 
@@ -24,6 +25,15 @@ inline constexpr std::int32_t rodLengthStep = 24;
 
 // Each rod's length at start: two grid units.
 inline constexpr std::int32_t rodStartLength = 2 * gridUnit;
+
+// A press grabs the origin, and the pointer over it shows the open hand, less than this many
+// pixels from it both across and down: in the 15 x 15 pixel square about it.
+inline constexpr std::int32_t originGrabDistance = 8;
+
+// The dragged origin follows the pointer while the pointer is more than this many pixels
+// inside every edge of the canvas, and waits where it is while it is not; so the origin stays
+// more than that far inside.
+inline constexpr std::int32_t originDragMargin = 20;
 
 // A right angle, in radians.
 inline constexpr double rightAngle = std::numbers::pi / 2;

@@ -51,9 +51,10 @@ using MemberHandler =
     std::variant<void (W::*)(QWidget*), bool (W::*)(QWidget*, int, int),
                  void (W::*)(QWidget*, int, int), void (W::*)(QWidget*, Graphics&)>;
 
-// One attachment of a window's handler method to a control's event.
-template <class W> struct Hookup {
-    const char* control;
+// One attachment of a window's handler method to a control's event. The control's name is a
+// plain text or, checked against the window's control table, a CheckedName.
+template <class W, class Name = const char*> struct Hookup {
+    Name control;
     Event event;
     MemberHandler<W> handler;
 };
@@ -122,9 +123,9 @@ public:
 
     // Attaches every hookup of this control, in the table's order, bound to the window. A
     // hookup the control cannot take stops the program, as AddEventHandler says.
-    template <class W, std::size_t N>
-    void AttachHandlers(W* self, const char* control, const Hookup<W> (&table)[N]) {
-        for (const Hookup<W>& row : table)
+    template <class W, class Name, std::size_t N>
+    void AttachHandlers(W* self, const char* control, const Hookup<W, Name> (&table)[N]) {
+        for (const Hookup<W, Name>& row : table)
             if (std::string_view(row.control) == control)
                 AddEventHandler(ControlByName(control), row.event, Bind(self, row.handler));
     }

@@ -2,6 +2,7 @@
 
 #include "app/Window1.h"
 #include "app/Window2.h"
+#include "diagram/Scales.h"
 #include "diagram/State.h"
 #include "framework/Printing.h"
 #include "framework/RecordingGraphics.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPoint>
 #include <QPrinter>
@@ -20,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -28,6 +32,48 @@
 #include <vector>
 
 namespace varnel::test {
+
+// The margins of the band that the dragged origin stays strictly inside, on the main window's
+// 636 x 553 canvas.
+inline constexpr int bandLeft = originDragMargin, bandTop = originDragMargin;
+inline constexpr int bandRight = 636 - originDragMargin, bandBottom = 553 - originDragMargin;
+
+// The four readings of a marked event, in the order the paint writes them: each in its row of
+// "black says" and, copied from there, in its row of "red says".
+struct ReadOut {
+    const char* reading;
+    QLineEdit* (Window1::*blackSays)() const;
+    QLineEdit* (Window1::*redSays)() const;
+};
+inline constexpr ReadOut readOuts[] = {
+    {"black's time", &Window1::EditField10, &Window1::EditField6},
+    {"black's position", &Window1::EditField11, &Window1::EditField7},
+    {"red's time", &Window1::EditField12, &Window1::EditField8},
+    {"red's position", &Window1::EditField13, &Window1::EditField9},
+};
+
+// The eight read-out fields in the order the paint writes them: reading by reading, black's
+// field, then red's copy.
+inline std::array<QLineEdit*, 8> ReadOutFields(const Window1& window) {
+    std::array<QLineEdit*, 8> fields{};
+    std::size_t next = 0;
+    // Row by row, not readOuts[i]: GCC 12's bounds sanitizer misreads an index inside a call
+    // through a member pointer on the right of an assignment and reports it out of bounds.
+    for (const ReadOut& r : readOuts) {
+        fields[next++] = (window.*r.blackSays)();
+        fields[next++] = (window.*r.redSays)();
+    }
+    return fields;
+}
+
+// Their texts, in that order.
+inline std::array<QString, 8> ReadOutTexts(const Window1& window) {
+    std::array<QString, 8> texts;
+    const auto fields = ReadOutFields(window);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        texts[i] = fields[i]->text();
+    return texts;
+}
 
 // Closes every open window and lets the toolkit delete them.
 inline void CloseAllWindows() {

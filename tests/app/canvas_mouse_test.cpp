@@ -48,33 +48,31 @@ protected:
     int CanvasRefreshes() const { return Canvas()->RefreshCount(); }
     int WindowRefreshes() const { return window->RefreshCount(); }
 
-    std::array<QString, 8> ReadOuts() const {
-        return {window->EditField10()->text(), window->EditField6()->text(),
-                window->EditField11()->text(), window->EditField7()->text(),
-                window->EditField12()->text(), window->EditField8()->text(),
-                window->EditField13()->text(), window->EditField9()->text()};
-    }
+    std::array<QString, 8> ReadOuts() const { return ReadOutTexts(*window); }
 };
 
-// The origin's square reaches 7 pixels to each side; 8 pixels off is no longer on it.
+// The origin's square reaches `in` pixels (7) to each side; `off` pixels (8) off is no longer
+// on it.
 struct HitCase {
     const char* name;
     int dx, dy;
     bool onOrigin;
 };
 
+constexpr int in = originGrabDistance - 1, off = originGrabDistance;
+
 // clang-format off
 const HitCase hitCases[] = {
     {"on the origin", 0, 0, true},
-    {"seven right and below", 7, 7, true},
-    {"seven left and above", -7, -7, true},
-    {"seven right and above", 7, -7, true},
-    {"seven left and below", -7, 7, true},
-    {"eight right", 8, 0, false},
-    {"eight left", -8, 0, false},
-    {"eight below", 0, 8, false},
-    {"eight above", 0, -8, false},
-    {"seven right and eight below", 7, 8, false},
+    {"last pixel right and below", in, in, true},
+    {"last pixel left and above", -in, -in, true},
+    {"last pixel right and above", in, -in, true},
+    {"last pixel left and below", -in, in, true},
+    {"first pixel off to the right", off, 0, false},
+    {"first pixel off to the left", -off, 0, false},
+    {"first pixel off below", 0, off, false},
+    {"first pixel off above", 0, -off, false},
+    {"last pixel right, first pixel off below", in, off, false},
 };
 // clang-format on
 
@@ -128,7 +126,8 @@ TEST_F(CanvasMouseTest, OriginSquareDecidesCursorAndWhatAPressDoes) {
     }
 }
 
-// The origin may be dragged to any point more than 20 pixels inside the canvas (636 x 553).
+// The origin may be dragged to any point more than originDragMargin pixels (20) inside the
+// canvas (636 x 553): strictly inside the band's margins.
 struct BandCase {
     const char* name;
     QPoint to;
@@ -136,16 +135,16 @@ struct BandCase {
 };
 
 const BandCase bandCases[] = {
-    {"on the left margin", {20, 300}, false},
-    {"just inside the left margin", {21, 300}, true},
-    {"just inside the right margin", {615, 300}, true},
-    {"on the right margin", {616, 300}, false},
-    {"on the top margin", {300, 20}, false},
-    {"just inside the top margin", {300, 21}, true},
-    {"just inside the bottom margin", {300, 532}, true},
-    {"on the bottom margin", {300, 533}, false},
-    {"innermost top-left corner", {21, 21}, true},
-    {"innermost bottom-right corner", {615, 532}, true},
+    {"on the left margin", {bandLeft, 300}, false},
+    {"just inside the left margin", {bandLeft + 1, 300}, true},
+    {"just inside the right margin", {bandRight - 1, 300}, true},
+    {"on the right margin", {bandRight, 300}, false},
+    {"on the top margin", {300, bandTop}, false},
+    {"just inside the top margin", {300, bandTop + 1}, true},
+    {"just inside the bottom margin", {300, bandBottom - 1}, true},
+    {"on the bottom margin", {300, bandBottom}, false},
+    {"innermost top-left corner", {bandLeft + 1, bandTop + 1}, true},
+    {"innermost bottom-right corner", {bandRight - 1, bandBottom - 1}, true},
     {"left of the canvas", {-40, 300}, false},
     {"below the canvas", {300, 700}, false},
 };
@@ -189,9 +188,9 @@ TEST_F(CanvasMouseTest, OriginWaitsAtTheBandsEdgeAndFollowsThePointerBack) {
         {"out below the canvas", {300, 560}, {400, 300}, 0},
         {"far outside the canvas", {-100, 900}, {400, 300}, 0},
         {"back into the band", {200, 150}, {200, 150}, 1},
-        {"onto the right margin", {616, 150}, {200, 150}, 0},
-        {"one pixel inside it", {615, 150}, {615, 150}, 1},
-        {"to the same point again", {615, 150}, {615, 150}, 1},
+        {"onto the right margin", {bandRight, 150}, {200, 150}, 0},
+        {"one pixel inside it", {bandRight - 1, 150}, {bandRight - 1, 150}, 1},
+        {"to the same point again", {bandRight - 1, 150}, {bandRight - 1, 150}, 1},
     };
     Press({300, 400});
     for (const Step& s : steps) {
@@ -204,7 +203,7 @@ TEST_F(CanvasMouseTest, OriginWaitsAtTheBandsEdgeAndFollowsThePointerBack) {
     }
     Release({-100, 900});
     EXPECT_FALSE(draggingOrigin);
-    EXPECT_EQ(QPoint(originX, originY), QPoint(615, 150));
+    EXPECT_EQ(QPoint(originX, originY), QPoint(bandRight - 1, 150));
     EXPECT_EQ(window->RefreshCount(), 0);
 }
 
@@ -349,7 +348,8 @@ const FarCase farCases[] = {
 };
 
 TEST_F(CanvasMouseTest, FarPositionsArePressedDraggedPaintedAndReleasedSafely) {
-    const QPoint origins[] = {{21, 21}, {615, 532}, {300, 400}};
+    const QPoint origins[] = {
+        {bandLeft + 1, bandTop + 1}, {bandRight - 1, bandBottom - 1}, {300, 400}};
     for (const QPoint origin : origins) {
         for (const FarCase& c : farCases) {
             SCOPED_TRACE(testing::Message()

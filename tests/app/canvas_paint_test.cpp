@@ -35,21 +35,15 @@ protected:
 
     void Press(QPoint p) { QTest::mousePress(window->Canvas1(), Qt::LeftButton, {}, p); }
     void Release(QPoint p) { QTest::mouseRelease(window->Canvas1(), Qt::LeftButton, {}, p); }
-    // The read-out fields, row by row: black's value first, then red's copy of it.
-    std::array<QLineEdit*, 8> ReadOutFields() const {
-        return {window->EditField10(), window->EditField6(),  window->EditField11(),
-                window->EditField7(),  window->EditField12(), window->EditField8(),
-                window->EditField13(), window->EditField9()};
-    }
     std::array<std::string, 8> ReadOuts() const {
         std::array<std::string, 8> texts;
-        const auto fields = ReadOutFields();
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            texts[i] = fields[i]->text().toStdString();
+        const auto shown = ReadOutTexts(*window);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            texts[i] = shown[i].toStdString();
         return texts;
     }
     void FillReadOuts(const QString& text) {
-        for (QLineEdit* f : ReadOutFields())
+        for (QLineEdit* f : ReadOutFields(*window))
             f->setText(text);
     }
 };
@@ -65,7 +59,7 @@ struct ReadOutCase {
     int unitSlider;  // the start setting is 3: 3 m and 10 ns per grid unit
     bool redViewpoint;
     QPoint event;                     // the origin stays at (300, 400)
-    std::array<std::string, 8> texts; // EditField10, 6, 11, 7, 12, 8, 13, 9
+    std::array<std::string, 8> texts; // as ReadOutFields: each reading, then its copy
     std::array<LineEnd, 4> lines;     // each drawn from the event, in this order
 };
 
@@ -145,7 +139,7 @@ TEST_F(CanvasPaintTest, HeldEventShowsItsReadOutsAndProjectionLines) {
         FillReadOuts("x");
         std::vector<std::string> written;
         QObject listening; // ends the connections with this case
-        for (QLineEdit* f : ReadOutFields())
+        for (QLineEdit* f : ReadOutFields(*window))
             QObject::connect(f, &QLineEdit::textChanged, &listening,
                              [&written, f] { written.push_back(f->objectName().toStdString()); });
 
@@ -153,11 +147,12 @@ TEST_F(CanvasPaintTest, HeldEventShowsItsReadOutsAndProjectionLines) {
         ASSERT_TRUE(eventMarked);
         const std::vector<Call> held = Paint();
         EXPECT_EQ(ReadOuts(), c.texts);
-        EXPECT_EQ(written, (std::vector<std::string>{"EditField10", "EditField6", "EditField11",
-                                                     "EditField7", "EditField12", "EditField8",
-                                                     "EditField13", "EditField9"}));
+        std::vector<std::string> inOrder;
+        for (QLineEdit* f : ReadOutFields(*window))
+            inOrder.push_back(f->objectName().toStdString());
+        EXPECT_EQ(written, inOrder);
         // A text wider than its field ("-7500.00 km") must show its start, sign included.
-        for (QLineEdit* f : ReadOutFields())
+        for (QLineEdit* f : ReadOutFields(*window))
             EXPECT_EQ(f->cursorPosition(), 0) << f->objectName().toStdString();
 
         // The paint ends with the four lines from the event, one pixel wide.

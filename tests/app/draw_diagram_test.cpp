@@ -92,31 +92,27 @@ TEST_F(DrawDiagramTest, StartStateShowsTheCirclesAndTheTwoSystemsOnly) {
     EXPECT_GT(red, 0);
 }
 
+// From the origin (300, 400), the four lines run lightConeReach (L) pixels to the right, to
+// the left, down and up, and R = slope * L pixels the other way.
 TEST_F(DrawDiagramTest, LightConeBisectsTheAxesForTheSpeed) {
     struct Row {
         const char* name;
         double beta;
-        std::array<Segment, 4> lines;
+        double slope; // of the first line, rising to the right
     };
-    // clang-format off
     const Row rows[] = {
-        {"beta 0.6: R = 1200",
-         0.6,
-         {{{300, 400, 900, -800}, {300, 400, -300, 1600}, {300, 400, 1500, 1000},
-           {300, 400, -900, -200}}}},
-        {"beta 0: R = 600, at 45 degrees",
-         0.0,
-         {{{300, 400, 900, -200}, {300, 400, -300, 1000}, {300, 400, 900, 1000},
-           {300, 400, -300, -200}}}},
-        {"beta -0.6: R = 300",
-         -0.6,
-         {{{300, 400, 900, 100}, {300, 400, -300, 700}, {300, 400, 600, 1000},
-           {300, 400, 0, -200}}}},
+        {"beta 0.6: slope 2", 0.6, 2.0},
+        {"beta 0: slope 1, at 45 degrees", 0.0, 1.0},
+        {"beta -0.6: slope 1/2", -0.6, 0.5},
     };
-    // clang-format on
     window->CheckBox7()->setChecked(true);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        const double L = lightConeReach, R = row.slope * L;
+        const std::array<Segment, 4> lines{{{300, 400, 300 + L, 400 - R},
+                                            {300, 400, 300 - L, 400 + R},
+                                            {300, 400, 300 + R, 400 + L},
+                                            {300, 400, 300 - R, 400 - L}}};
         beta = row.beta;
         fw::RecordingGraphics g;
         g.PenWidth(3.0);
@@ -125,7 +121,7 @@ TEST_F(DrawDiagramTest, LightConeBisectsTheAxesForTheSpeed) {
         ASSERT_EQ(cone.size(), 4u);
         for (std::size_t i = 0; i < cone.size(); ++i) {
             SCOPED_TRACE("line " + std::to_string(i + 1));
-            EXPECT_EQ(Ends(cone[i]), row.lines[i]);
+            EXPECT_EQ(Ends(cone[i]), lines[i]);
             EXPECT_EQ(cone[i].penWidth, 1.0);
             EXPECT_TRUE(cone[i] == g.Calls()[10 + i]) << "right after the circles";
         }

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -54,6 +55,17 @@ template <typename T>
     value = parsed;
     return ::testing::AssertionSuccess();
 }
+
+// The buttons the soak clicks, all but "Quit"; the sliders it moves and the keys it presses on
+// them.
+const char* const buttons[] = {"RadioButton1", "RadioButton2", "PushButton1", "PushButton2",
+                               "CheckBox1",    "CheckBox2",    "CheckBox3",   "CheckBox4",
+                               "CheckBox5",    "CheckBox6",    "CheckBox7"};
+const char* const sliders[] = {"SpeedSlider",       "UnitSlider",   "BlackPosSlider",
+                               "BlackLengthSlider", "RedPosSlider", "RedLengthSlider",
+                               "TimeSlider"};
+const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 
 // Texts worth typing into the speed field, besides random ones.
 // clang-format off
@@ -95,12 +107,16 @@ protected:
     QPoint CanvasPoint(bool mayLeave) {
         const int kind = Uniform(0, 9);
         QPoint p;
+        const int around = originGrabDistance + 1; // one past the first pixel off the square
         if (kind < 3)
-            p = {originX + Uniform(-9, 9), originY + Uniform(-9, 9)};
+            p = {originX + Uniform(-around, around), originY + Uniform(-around, around)};
         else if (kind < 5)
-            p = {Chance(0.5) ? Uniform(18, 23) : Uniform(613, 618), Uniform(0, 552)};
+            p = {Chance(0.5) ? Uniform(bandLeft - 2, bandLeft + 3)
+                             : Uniform(bandRight - 3, bandRight + 2),
+                 Uniform(0, 552)};
         else if (kind < 6)
-            p = {Uniform(0, 635), Chance(0.5) ? Uniform(18, 23) : Uniform(530, 535)};
+            p = {Uniform(0, 635), Chance(0.5) ? Uniform(bandTop - 2, bandTop + 3)
+                                              : Uniform(bandBottom - 3, bandBottom + 2)};
         else if (mayLeave && kind < 8)
             p = {Uniform(-300, 1000), Uniform(-300, 900)};
         else
@@ -119,158 +135,170 @@ protected:
         return s;
     }
 
-    // Carries out one random action and describes it. Every button but "Quit" is clicked.
-    std::string Act() {
-        static const char* const buttons[] = {
-            "RadioButton1", "RadioButton2", "PushButton1", "PushButton2", "CheckBox1", "CheckBox2",
-            "CheckBox3",    "CheckBox4",    "CheckBox5",   "CheckBox6",   "CheckBox7"};
-        static const char* const sliders[] = {
-            "SpeedSlider",  "UnitSlider",      "BlackPosSlider", "BlackLengthSlider",
-            "RedPosSlider", "RedLengthSlider", "TimeSlider"};
-        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
-                                       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-        std::ostringstream what;
+    // Clicks one of the buttons, every one but "Quit".
+    void ClickAButton(std::ostringstream& what) {
+        const char* name = buttons[Uniform(0, std::size(buttons) - 1)];
+        what << "click " << name;
+        Click(Button(name));
+    }
+
+    // Sets a slider to a value in its range or up to two beyond it.
+    void SetASlider(std::ostringstream& what) {
+        const char* name = sliders[Uniform(0, std::size(sliders) - 1)];
+        QSlider* s = Slider(name);
+        const int v = Uniform(s->minimum() - 2, s->maximum() + 2);
+        what << "set " << name << " to " << v;
+        s->setValue(v);
+    }
+
+    // Presses one of the keys that move a slider, on a slider.
+    void PressAKeyOnASlider(std::ostringstream& what) {
+        const char* name = sliders[Uniform(0, std::size(sliders) - 1)];
+        const Qt::Key key = keys[Uniform(0, std::size(keys) - 1)];
+        what << "key " << key << " on " << name;
+        QTest::keyClick(Slider(name), key);
+    }
+
+    // Writes a text into the speed field at once, an awkward one or random bytes.
+    void WriteTheSpeedText(std::ostringstream& what) {
+        textAction = true;
+        const std::string text =
+            Chance(0.5) ? awkwardSpeeds[Uniform(0, awkwardSpeeds.size() - 1)] : RandomText(false);
+        what << "write speed text of " << text.size() << " bytes \"" << text.substr(0, 40) << "\"";
+        const int before = textChanges;
+        window->EditField2()->setText(QString::fromLatin1(text.data(), text.size()));
+        mostChangesPerWrite = textChanges - before;
+        if (mostChangesPerWrite == 2)
+            ++reached.rejections;
+        const double shown = fw::Val(window->EditField2()->text().toStdString());
+        if (mostChangesPerWrite > 0 && !(-1.0 < shown && shown < 1.0))
+            ++reached.doubleRejections; // the correction itself was rejected
+    }
+
+    // Types a text into the speed field, key by key, over its text or into it.
+    void TypeIntoTheSpeedText(std::ostringstream& what) {
+        textAction = true;
+        std::string text =
+            Chance(0.5) ? awkwardSpeeds[Uniform(0, awkwardSpeeds.size() - 1)] : RandomText(true);
+        text = text.substr(0, 24);
+        const bool replace = Chance(0.5);
+        what << (replace ? "type over the speed text: \"" : "type into the speed text: \"") << text
+             << "\"";
+        if (replace)
+            window->EditField2()->selectAll();
+        else
+            window->EditField2()->setCursorPosition(
+                Uniform(0, window->EditField2()->text().size()));
+        for (char ch : text) {
+            const int before = textChanges;
+            QTest::keyClick(window->EditField2(), ch);
+            mostChangesPerWrite = std::max(mostChangesPerWrite, textChanges - before);
+        }
+    }
+
+    // Presses Backspace or Delete somewhere in the speed field.
+    void PressAnEditKeyInTheSpeedText(std::ostringstream& what) {
+        textAction = true;
+        const Qt::Key key = Chance(0.5) ? Qt::Key_Backspace : Qt::Key_Delete;
+        what << "key " << key << " in the speed text";
+        window->EditField2()->setCursorPosition(Uniform(0, window->EditField2()->text().size()));
+        QTest::keyClick(window->EditField2(), key);
+        mostChangesPerWrite = textChanges;
+    }
+
+    // Hovers, presses, drags or releases on the canvas, and checks what that did.
+    void UseTheMouseOnTheCanvas(std::ostringstream& what) {
         fw::Canvas* canvas = window->Canvas1();
+        mouseAction = true;
+        const bool wasDragging = draggingOrigin, wasMarked = eventMarked;
+        const QPoint origin(originX, originY);
+        const int refreshes = canvas->RefreshCount();
+        auto onOrigin = [&](QPoint p) {
+            return std::abs(p.x() - origin.x()) < originGrabDistance &&
+                   std::abs(p.y() - origin.y()) < originGrabDistance;
+        };
+        auto expect = [&](bool ok, const char* problem) {
+            if (!ok && mouseProblem.empty())
+                mouseProblem = problem;
+        };
+        if (!held) {
+            const QPoint p = CanvasPoint(false);
+            if (Chance(0.3)) {
+                what << "hover at " << p.x() << ", " << p.y();
+                QMouseEvent e(QEvent::MouseMove, QPointF(p), canvas->mapToGlobal(QPointF(p)),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(canvas, &e);
+                expect(fw::MouseCursor(canvas) ==
+                           (onOrigin(p) ? fw::Cursor::HandOpen : fw::Cursor::StandardPointer),
+                       "wrong cursor");
+                expect(canvas->RefreshCount() == refreshes, "hovering refreshed");
+            } else {
+                what << "press at " << p.x() << ", " << p.y();
+                QTest::mousePress(canvas, Qt::LeftButton, {}, p);
+                held = true;
+                if (onOrigin(p)) {
+                    expect(draggingOrigin && !eventMarked, "origin not grabbed");
+                    expect(canvas->RefreshCount() == refreshes, "grabbing refreshed");
+                } else {
+                    expect(eventMarked && !draggingOrigin && QPoint(eventX, eventY) == p,
+                           "event not marked at the press");
+                    expect(canvas->RefreshCount() == refreshes + 1, "marking not refreshed");
+                    ++reached.marks;
+                }
+            }
+        } else if (Chance(0.8)) {
+            const QPoint p = CanvasPoint(true);
+            what << "drag to " << p.x() << ", " << p.y();
+            QTest::mouseMove(canvas, p);
+            const bool moves = wasDragging && bandLeft < p.x() && p.x() < bandRight &&
+                               bandTop < p.y() && p.y() < bandBottom;
+            expect(QPoint(originX, originY) == (moves ? p : origin), "origin misplaced");
+            expect(canvas->RefreshCount() == refreshes + (moves ? 1 : 0), "drag refreshed wrongly");
+            expect(draggingOrigin == wasDragging && eventMarked == wasMarked,
+                   "a drag changed the flags");
+            reached.originMoves += moves ? 1 : 0;
+        } else {
+            const QPoint p = CanvasPoint(true);
+            what << "release at " << p.x() << ", " << p.y();
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, p);
+            held = false;
+            expect(canvas->RefreshCount() == refreshes + (wasMarked ? 1 : 0),
+                   "release refreshed wrongly");
+            expect(QPoint(originX, originY) == origin, "the release moved the origin");
+        }
+    }
+
+    // The actions, each with its weight while the button is up and while it is held on the
+    // canvas. While it is held, the mouse clicks nothing else and mostly goes on with its press.
+    struct Action {
+        void (SoakTest::*act)(std::ostringstream& what);
+        double weight;
+        double weightWhileHeld;
+    };
+    static constexpr Action actions[] = {
+        {&SoakTest::ClickAButton, 8, 0},
+        {&SoakTest::SetASlider, 12, 6},
+        {&SoakTest::PressAKeyOnASlider, 12, 6},
+        {&SoakTest::WriteTheSpeedText, 15, 8},
+        {&SoakTest::TypeIntoTheSpeedText, 10, 3},
+        {&SoakTest::PressAnEditKeyInTheSpeedText, 5, 2},
+        {&SoakTest::UseTheMouseOnTheCanvas, 38, 75},
+    };
+
+    // Carries out one random action, picked by its weight, and describes it.
+    std::string Act() {
         mouseAction = false;
         textAction = false;
         mouseProblem.clear();
         mostChangesPerWrite = 0;
 
-        // Weights of the actions below. While the button is held on the canvas the mouse
-        // clicks nothing else, and mostly goes on with its press.
-        std::discrete_distribution<int> pick =
-            held ? std::discrete_distribution<int>{0, 6, 6, 8, 3, 2, 75}
-                 : std::discrete_distribution<int>{8, 12, 12, 15, 10, 5, 38};
-        switch (pick(rng)) {
-        case 0: {
-            const char* name = buttons[Uniform(0, std::size(buttons) - 1)];
-            what << "click " << name;
-            Click(Button(name));
-            break;
-        }
-        case 1: {
-            const char* name = sliders[Uniform(0, std::size(sliders) - 1)];
-            QSlider* s = Slider(name);
-            const int v = Uniform(s->minimum() - 2, s->maximum() + 2);
-            what << "set " << name << " to " << v;
-            s->setValue(v);
-            break;
-        }
-        case 2: {
-            const char* name = sliders[Uniform(0, std::size(sliders) - 1)];
-            const Qt::Key key = keys[Uniform(0, std::size(keys) - 1)];
-            what << "key " << key << " on " << name;
-            QTest::keyClick(Slider(name), key);
-            break;
-        }
-        case 3: {
-            textAction = true;
-            const std::string text = Chance(0.5)
-                                         ? awkwardSpeeds[Uniform(0, awkwardSpeeds.size() - 1)]
-                                         : RandomText(false);
-            what << "write speed text of " << text.size() << " bytes \"" << text.substr(0, 40)
-                 << "\"";
-            const int before = textChanges;
-            window->EditField2()->setText(QString::fromLatin1(text.data(), text.size()));
-            mostChangesPerWrite = textChanges - before;
-            if (mostChangesPerWrite == 2)
-                ++reached.rejections;
-            const double shown = fw::Val(window->EditField2()->text().toStdString());
-            if (mostChangesPerWrite > 0 && !(-1.0 < shown && shown < 1.0))
-                ++reached.doubleRejections; // the correction itself was rejected
-            break;
-        }
-        case 4: {
-            textAction = true;
-            std::string text = Chance(0.5) ? awkwardSpeeds[Uniform(0, awkwardSpeeds.size() - 1)]
-                                           : RandomText(true);
-            text = text.substr(0, 24);
-            const bool replace = Chance(0.5);
-            what << (replace ? "type over the speed text: \"" : "type into the speed text: \"")
-                 << text << "\"";
-            if (replace)
-                window->EditField2()->selectAll();
-            else
-                window->EditField2()->setCursorPosition(
-                    Uniform(0, window->EditField2()->text().size()));
-            for (char ch : text) {
-                const int before = textChanges;
-                QTest::keyClick(window->EditField2(), ch);
-                mostChangesPerWrite = std::max(mostChangesPerWrite, textChanges - before);
-            }
-            break;
-        }
-        case 5: {
-            textAction = true;
-            const Qt::Key key = Chance(0.5) ? Qt::Key_Backspace : Qt::Key_Delete;
-            what << "key " << key << " in the speed text";
-            window->EditField2()->setCursorPosition(
-                Uniform(0, window->EditField2()->text().size()));
-            QTest::keyClick(window->EditField2(), key);
-            mostChangesPerWrite = textChanges;
-            break;
-        }
-        case 6: {
-            mouseAction = true;
-            const bool wasDragging = draggingOrigin, wasMarked = eventMarked;
-            const QPoint origin(originX, originY);
-            const int refreshes = canvas->RefreshCount();
-            auto onOrigin = [&](QPoint p) {
-                return std::abs(p.x() - origin.x()) <= 7 && std::abs(p.y() - origin.y()) <= 7;
-            };
-            auto expect = [&](bool ok, const char* problem) {
-                if (!ok && mouseProblem.empty())
-                    mouseProblem = problem;
-            };
-            if (!held) {
-                const QPoint p = CanvasPoint(false);
-                if (Chance(0.3)) {
-                    what << "hover at " << p.x() << ", " << p.y();
-                    QMouseEvent e(QEvent::MouseMove, QPointF(p), canvas->mapToGlobal(QPointF(p)),
-                                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-                    QApplication::sendEvent(canvas, &e);
-                    expect(fw::MouseCursor(canvas) ==
-                               (onOrigin(p) ? fw::Cursor::HandOpen : fw::Cursor::StandardPointer),
-                           "wrong cursor");
-                    expect(canvas->RefreshCount() == refreshes, "hovering refreshed");
-                } else {
-                    what << "press at " << p.x() << ", " << p.y();
-                    QTest::mousePress(canvas, Qt::LeftButton, {}, p);
-                    held = true;
-                    if (onOrigin(p)) {
-                        expect(draggingOrigin && !eventMarked, "origin not grabbed");
-                        expect(canvas->RefreshCount() == refreshes, "grabbing refreshed");
-                    } else {
-                        expect(eventMarked && !draggingOrigin && QPoint(eventX, eventY) == p,
-                               "event not marked at the press");
-                        expect(canvas->RefreshCount() == refreshes + 1, "marking not refreshed");
-                        ++reached.marks;
-                    }
-                }
-            } else if (Chance(0.8)) {
-                const QPoint p = CanvasPoint(true);
-                what << "drag to " << p.x() << ", " << p.y();
-                QTest::mouseMove(canvas, p);
-                const bool moves =
-                    wasDragging && 20 < p.x() && p.x() < 616 && 20 < p.y() && p.y() < 533;
-                expect(QPoint(originX, originY) == (moves ? p : origin), "origin misplaced");
-                expect(canvas->RefreshCount() == refreshes + (moves ? 1 : 0),
-                       "drag refreshed wrongly");
-                expect(draggingOrigin == wasDragging && eventMarked == wasMarked,
-                       "a drag changed the flags");
-                reached.originMoves += moves ? 1 : 0;
-            } else {
-                const QPoint p = CanvasPoint(true);
-                what << "release at " << p.x() << ", " << p.y();
-                QTest::mouseRelease(canvas, Qt::LeftButton, {}, p);
-                held = false;
-                expect(canvas->RefreshCount() == refreshes + (wasMarked ? 1 : 0),
-                       "release refreshed wrongly");
-                expect(QPoint(originX, originY) == origin, "the release moved the origin");
-            }
-            break;
-        }
-        }
+        std::array<double, std::size(actions)> weights{};
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            weights[i] = held ? actions[i].weightWhileHeld : actions[i].weight;
+        std::discrete_distribution<int> pick(weights.begin(), weights.end());
+        const Action& action = actions[static_cast<std::size_t>(pick(rng))];
+        std::ostringstream what;
+        (this->*action.act)(what);
         return what.str();
     }
 
@@ -319,7 +347,8 @@ protected:
             p << "dragging and marking at once; ";
         if (!held && (draggingOrigin || eventMarked))
             p << "flags set with the button up; ";
-        if (originX < 21 || originX > 615 || originY < 21 || originY > 532)
+        if (originX <= bandLeft || originX >= bandRight || originY <= bandTop ||
+            originY >= bandBottom)
             p << "origin " << originX << ", " << originY << " outside the band; ";
         if (mouseAction && window->RefreshCount() != windowRefreshes)
             p << "the mouse refreshed the whole window; ";
@@ -364,11 +393,9 @@ protected:
                     return "a projection line that does not start at the event";
             if (window->EditField10()->text().isEmpty() || window->EditField13()->text().isEmpty())
                 return "read-outs left empty";
-            if (window->EditField6()->text() != window->EditField10()->text() ||
-                window->EditField7()->text() != window->EditField11()->text() ||
-                window->EditField8()->text() != window->EditField12()->text() ||
-                window->EditField9()->text() != window->EditField13()->text())
-                return "a read-out differs from its copy in the other group";
+            for (const ReadOut& r : readOuts)
+                if ((window->*r.redSays)()->text() != (window->*r.blackSays)()->text())
+                    return std::string(r.reading) + " differs from its copy in the other group";
         }
         return "";
     }

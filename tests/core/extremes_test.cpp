@@ -1,4 +1,5 @@
 #include "diagram/KoordSys.h"
+#include "diagram/Scales.h"
 #include "diagram/State.h"
 #include "diagram/Thing.h"
 #include "diagram_fixture.h"
@@ -26,8 +27,9 @@ const double kSpeeds[] = {
 struct Origin {
     std::int32_t x, y;
 };
-// The corners of the band the origin can be dragged in.
-const Origin kOrigins[] = {{21, 21}, {615, 532}};
+// The innermost corners of the band the origin can be dragged in, on the 636 x 553 canvas.
+const Origin kOrigins[] = {{originDragMargin + 1, originDragMargin + 1},
+                           {636 - originDragMargin - 1, 553 - originDragMargin - 1}};
 
 // Both systems and both objects, the objects extending to `position`, with trace and shadow:
 // the whole diagram apart from its circles and light cone. The tilts are those the diagram

@@ -15,6 +15,11 @@ namespace {
 constexpr fw::Color kBlack{0, 0, 0};
 constexpr fw::Color kRed{255, 0, 0};
 
+// On the 636 px wide canvas: where an axis name at the right edge starts, and the farthest
+// right that the space axis' name starts along the bottom edge.
+constexpr double kRightEdgeNameX = 636 - axisNameRightInset;
+constexpr double kBottomEdgeNameMaxX = 636 - spaceNameBottomRightInset;
+
 Pen AxisPen(fw::Color cl) { return {cl, 2.0, "Arial", 10.0}; }
 
 struct Point {
@@ -66,16 +71,16 @@ TEST_F(KoordSysTest, DrawsBothAxesTheirTicksAndLabelsInOrder) {
     const Row rows[] = {
         {"black system at start", -0.6, 0.0, kBlack,
          {900, 1200, -300, -400}, false, {3, 8},
-         {-700, 400, 1300, 400}, true, {606, 394}},
+         {-700, 400, 1300, 400}, true, {kRightEdgeNameX, 394}},
         {"red system at start", 0.0, -0.6, kRed,
          {300, 1400, 300, -600}, true, {303, 8},
-         {-500, 1000, 1100, -200}, false, {606, 142}},
+         {-500, 1000, 1100, -200}, false, {kRightEdgeNameX, 142}},
         {"black system at speed 0", -0.0, 0.0, kBlack,
          {300, 1400, 300, -600}, true, {303, 8},
-         {-700, 400, 1300, 400}, true, {606, 394}},
+         {-700, 400, 1300, 400}, true, {kRightEdgeNameX, 394}},
         {"red system at speed 0", 0.0, -0.0, kRed,
          {300, 1400, 300, -600}, true, {303, 8},
-         {-700, 400, 1300, 400}, true, {606, 394}},
+         {-700, 400, 1300, 400}, true, {kRightEdgeNameX, 394}},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -160,25 +165,25 @@ TEST_F(KoordSysTest, LabelsMoveToTheEdgeWhereTheAxisLeaves) {
         // 26 px to the right edge at a slope of -0.7499999999999999 (the double tan of the
         // tilt -0.6) is -19.499999999999996 px, which rounds to -19, not to a half's -20.
         {"upright time axis near the right edge",
-         0.0, -0.6, 610, 300, {606, 8}, {606, 275}},
+         0.0, -0.6, 610, 300, {kRightEdgeNameX, 8}, {kRightEdgeNameX, 275}},
         {"time axis leaning slightly left meets the right edge below the origin",
-         -0.05, 0.0, 615, 100, {606, 521}, {606, 94}},
+         -0.05, 0.0, 615, 100, {kRightEdgeNameX, 521}, {kRightEdgeNameX, 94}},
         {"time axis leaning right leaves by the right edge",
-         0.6, 0.0, 600, 300, {606, 254}, {606, 294}},
+         0.6, 0.0, 600, 300, {kRightEdgeNameX, 254}, {kRightEdgeNameX, 294}},
         {"time axis leaning right, right edge above the top",
-         0.6, 0.0, 310, 400, {606, 8}, {606, 394}},
+         0.6, 0.0, 310, 400, {kRightEdgeNameX, 8}, {kRightEdgeNameX, 394}},
         {"time axis leaving by the left edge",
-         -0.6, 0.0, 200, 400, {2, 135}, {606, 394}},
+         -0.6, 0.0, 200, 400, {2, 135}, {kRightEdgeNameX, 394}},
         {"left edge above the top is clamped to the top",
-         -0.6, 0.0, 298, 400, {2, 8}, {606, 394}},
+         -0.6, 0.0, 298, 400, {2, 8}, {kRightEdgeNameX, 394}},
         {"space axis falling to the right leaves by the bottom edge",
          0.0, 0.6, 300, 400, {303, 8}, {504, 552}},
         {"space axis rising steeply leaves by the top edge",
          0.0, -0.6, 300, 100, {303, 8}, {433, 8}},
         {"bottom edge near the right corner is clamped",
-         0.0, 0.9, 600, 500, {603, 8}, {604, 552}},
+         0.0, 0.9, 600, 500, {603, 8}, {kBottomEdgeNameMaxX, 552}},
         {"top edge near the right corner is clamped",
-         0.0, -0.9, 600, 30, {603, 8}, {606, 8}},
+         0.0, -0.9, 600, 30, {603, 8}, {kRightEdgeNameX, 8}},
     };
     // clang-format on
     for (const Row& row : rows) {
