@@ -1,7 +1,10 @@
 #include "Look.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPointer>
+#include <QRgba64>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -12,36 +15,45 @@ namespace fw {
 namespace {
 
 // One colour role of the light palette: its colour in the active and inactive groups, and
-// in the disabled one.
+// in the disabled one. The toolkit works out some greys to finer steps than 8 bits, and its
+// styles draw some edges from them, so those are given in 16 bits.
 struct RoleColours {
     QPalette::ColorRole role;
-    QRgb normal;
-    QRgb disabled;
+    QRgba64 normal;
+    QRgba64 disabled;
 };
 
+constexpr QRgba64 Rgb(quint8 red, quint8 green, quint8 blue, quint8 alpha = 255) {
+    return QRgba64::fromRgba(red, green, blue, alpha);
+}
+constexpr QRgba64 Grey(quint8 level) { return Rgb(level, level, level); }
+constexpr QRgba64 FineGrey(quint16 level) {
+    return QRgba64::fromRgba64(level, level, level, 65535);
+}
+
 constexpr RoleColours lightColours[] = {
-    {QPalette::WindowText, 0xff000000, 0xffbebebe},
-    {QPalette::Button, 0xffefefef, 0xffefefef},
-    {QPalette::Light, 0xffffffff, 0xffffffff},
-    {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
-    {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
-    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
-    {QPalette::Text, 0xff000000, 0xffbebebe},
-    {QPalette::BrightText, 0xffffffff, 0xffffffff},
-    {QPalette::ButtonText, 0xff000000, 0xffbebebe},
-    {QPalette::Base, 0xffffffff, 0xffefefef},
-    {QPalette::Window, 0xffefefef, 0xffefefef},
-    {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
-    {QPalette::Highlight, 0xff308cc6, 0xff919191},
-    {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
-    {QPalette::Link, 0xff0000ff, 0xff0000ff},
-    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
-    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
-    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
-    {QPalette::ToolTipText, 0xff000000, 0xff000000},
-    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    {QPalette::WindowText, Grey(0), Grey(190)},
+    {QPalette::Button, Grey(239), Grey(239)},
+    {QPalette::Light, Grey(255), Grey(255)},
+    {QPalette::Midlight, FineGrey(51972), FineGrey(51972)},
+    {QPalette::Dark, FineGrey(40948), Grey(190)},
+    {QPalette::Mid, FineGrey(47248), FineGrey(47248)},
+    {QPalette::Text, Grey(0), Grey(190)},
+    {QPalette::BrightText, Grey(255), Grey(255)},
+    {QPalette::ButtonText, Grey(0), Grey(190)},
+    {QPalette::Base, Grey(255), Grey(239)},
+    {QPalette::Window, Grey(239), Grey(239)},
+    {QPalette::Shadow, FineGrey(30331), FineGrey(45496)},
+    {QPalette::Highlight, Rgb(48, 140, 198), Grey(145)},
+    {QPalette::HighlightedText, Grey(255), Grey(255)},
+    {QPalette::Link, Rgb(0, 0, 255), Rgb(0, 0, 255)},
+    {QPalette::LinkVisited, Rgb(255, 0, 255), Rgb(255, 0, 255)},
+    {QPalette::AlternateBase, Grey(247), Grey(247)},
+    {QPalette::ToolTipBase, Rgb(255, 255, 220), Rgb(255, 255, 220)},
+    {QPalette::ToolTipText, Grey(0), Grey(0)},
+    {QPalette::PlaceholderText, Rgb(0, 0, 0, 128), Rgb(0, 0, 0, 128)},
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    {QPalette::Accent, 0xff308cc6, 0xff919191},
+    {QPalette::Accent, Rgb(48, 140, 198), Grey(145)},
 #endif
 };
 
@@ -60,8 +72,8 @@ QPalette LightPalette() {
     QPalette palette;
     for (const RoleColours& c : lightColours) {
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            palette.setColor(group, c.role, QColor::fromRgba(c.normal));
-        palette.setColor(QPalette::Disabled, c.role, QColor::fromRgba(c.disabled));
+            palette.setColor(group, c.role, QColor::fromRgba64(c.normal));
+        palette.setColor(QPalette::Disabled, c.role, QColor::fromRgba64(c.disabled));
     }
     return palette;
 }
@@ -81,6 +93,14 @@ void ApplyContentLook(QWidget* content) {
     content->setPalette(LightPalette());
     content->setAutoFillBackground(true);
     content->setStyle(ControlStyle());
+}
+
+void ApplyScrollerLook(QAbstractScrollArea* scroller) {
+    scroller->setPalette(LightPalette());
+    for (QWidget* part :
+         {static_cast<QWidget*>(scroller), static_cast<QWidget*>(scroller->horizontalScrollBar()),
+          static_cast<QWidget*>(scroller->verticalScrollBar())})
+        part->setStyle(ControlStyle());
 }
 
 } // namespace fw

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPalette>
 
+class QAbstractScrollArea;
 class QStyle;
 class QWidget;
 
@@ -33,5 +34,9 @@ QStyle* ControlStyle();
 // every control inside inherits, its own background filled in that palette's colour, and the
 // control style. A control's style is its own, not inherited: SetControlValues gives it.
 void ApplyContentLook(QWidget* content);
+
+// Gives the scroll area around a window's content the look: the light palette, and the
+// control style for the area and its scroll bars.
+void ApplyScrollerLook(QAbstractScrollArea* scroller);
 
 } // namespace fw

@@ -7,6 +7,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +19,23 @@
 namespace fw {
 
 namespace {
+
+// The scroll area around a window's content: without a frame of its own, the content at its
+// top-left, and as large as the content wants to be.
+class ContentScroller final : public QScrollArea {
+public:
+    explicit ContentScroller(QWidget* parent) : QScrollArea(parent) {
+        setObjectName("scroller");
+        setFrameShape(QFrame::NoFrame);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Tabbing goes from control to control, and the area scrolls to the one reached.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize sizeHint() const override {
+        return widget() ? widget()->size() : QScrollArea::sizeHint();
+    }
+};
 
 // The open windows, oldest first.
 std::vector<Window*>& OpenWindows() {
@@ -25,10 +47,13 @@ std::vector<Window*>& OpenWindows() {
 
 Window::Window(const char* className) : className_(className) {
     setAttribute(Qt::WA_DeleteOnClose);
-    content_ = new QWidget(this);
+    scroller_ = new ContentScroller(this);
+    ApplyScrollerLook(scroller_);
+    content_ = new QWidget;
     content_->setObjectName("content");
     ApplyContentLook(content_);
-    setCentralWidget(content_);
+    scroller_->setWidget(content_);
+    setCentralWidget(scroller_);
 }
 
 Window::~Window() { Unregister(); }
@@ -83,13 +108,14 @@ void Window::ApplyLayout(const WindowLayout& l) {
         flags |= Qt::WindowFullscreenButtonHint;
     setWindowFlags(flags);
 
+    fixedSize_ = !l.resizeable;
     if (l.resizeable) {
+        scroller_->setWidgetResizable(true);
         content_->setMinimumSize(l.minimumWidth, l.minimumHeight);
         content_->setMaximumSize(l.maximumWidth, l.maximumHeight);
         content_->resize(l.width, l.height);
     } else {
         content_->setFixedSize(l.width, l.height);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     if (l.hasBackgroundColor) {
         content_->setAutoFillBackground(true);
@@ -105,7 +131,82 @@ void Window::ApplyLayout(const WindowLayout& l) {
         if (!taken)
             shownMenuBar_ = ShowMenuBar(*app->GetMenuBar(), *this);
     }
-    resize(sizeHint());
+    if (fixedSize_)
+        FitToScreen();
+    else
+        resize(sizeHint());
+}
+
+void Window::FitToScreen() {
+    if (!fixedSize_)
+        return;
+    const QSize full = sizeHint(); // the menu bar and the whole content
+    QScreen* on = screen();
+    if (!on || full.isEmpty())
+        return;
+    const QRect area = on->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize room = area.size().shrunkBy(frame);
+
+    // A scroll bar one way takes room the other way, which may call for the other bar too.
+    const int barWidth = scroller_->verticalScrollBar()->sizeHint().width();
+    const int barHeight = scroller_->horizontalScrollBar()->sizeHint().height();
+    bool across = full.width() > room.width(), down = full.height() > room.height();
+    for (int pass = 0; pass < 2; ++pass) {
+        across = across || full.width() + (down ? barWidth : 0) > room.width();
+        down = down || full.height() + (across ? barHeight : 0) > room.height();
+    }
+    const QSize wanted(full.width() + (down ? barWidth : 0),
+                       full.height() + (across ? barHeight : 0));
+    const QSize fitted = wanted.boundedTo(room);
+    if (size() != fitted || minimumSize() != fitted || maximumSize() != fitted)
+        setFixedSize(fitted);
+
+    // The frame inside the available area, where the window is on screen.
+    if (!isVisible())
+        return;
+    const QRect shown = frameGeometry();
+    if (area.contains(shown))
+        return;
+    const int x = std::max(area.left(), std::min(shown.left(), area.right() + 1 - shown.width()));
+    const int y = std::max(area.top(), std::min(shown.top(), area.bottom() + 1 - shown.height()));
+    move(x, y);
+}
+
+// The window system reports moves and new sizes after the fact; the fit waits for the reports
+// already on their way, so that none of them undoes it.
+void Window::FitSoon() {
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitPending_ = false;
+        FitToScreen();
+    });
+}
+
+void Window::FollowScreen(QScreen* on) {
+    QObject::disconnect(screenArea_);
+    if (on)
+        screenArea_ = connect(on, &QScreen::availableGeometryChanged, this, &Window::FitSoon);
+}
+
+void Window::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!followingScreens_ && windowHandle()) {
+        followingScreens_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* on) {
+            FollowScreen(on);
+            FitSoon();
+        });
+        FollowScreen(windowHandle()->screen());
+    }
+    FitSoon();
+}
+
+void Window::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    FitSoon();
 }
 
 QWidget* Window::NewControl(const ControlLayout& s) {

@@ -13,6 +13,7 @@
 #include <variant>
 
 class QMenuBar;
+class QScrollArea;
 
 namespace fw {
 
@@ -95,6 +96,17 @@ public:
 
     // The content area: the parent of every control of the window.
     QWidget* Content() const { return content_; }
+    // What holds the content area below the menu bar, and scrolls it where the window is
+    // smaller than its content.
+    QScrollArea* Scroller() const { return scroller_; }
+
+    // Gives a window of fixed size the size that fits its screen's available area, its frame
+    // included: its full size where there is room, else as much of it as there is room for,
+    // with scroll bars where the content does not fit; and moves its frame inside that area.
+    // It cannot be resized either way. Runs as the window is laid out, shown and moved (once
+    // moved, the window manager's frame is known), and when its screen or the screen's
+    // available area changes.
+    void FitToScreen();
 
     // Creates a control from its layout values and adds it under its name; returns it. The
     // same as CreateControl followed by ApplyControlValues.
@@ -151,6 +163,8 @@ protected:
 
     void ApplyLayout(const WindowLayout& layout);
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     template <class W> static Handler Bind(W* self, const MemberHandler<W>& member) {
@@ -175,9 +189,16 @@ private:
                                                    const std::type_info& wanted);
     void ApplyTabOrder();
     void Unregister();
+    void FollowScreen(QScreen* screen);
+    void FitSoon();
 
     std::string className_;
     QWidget* content_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    bool fixedSize_ = false;
+    bool followingScreens_ = false;
+    bool fitPending_ = false;
+    QMetaObject::Connection screenArea_;
     QMenuBar* shownMenuBar_ = nullptr;
     std::map<std::string, std::function<bool()>> menuHandlers_;
     int refreshCount_ = 0;

@@ -11,10 +11,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -46,37 +46,48 @@ constexpr const char* ownHomeVariable = "VARNEL_TEST_HOME";
     std::exit(1);
 }
 
-// The scale the run asks for with --device-pixel-ratio=R (1, 1.5 or 2; 1 without), taken out
-// of the arguments.
-double RequestedRatio(int& argc, char** argv) {
-    constexpr const char* option = "--device-pixel-ratio=";
+// What the run asks of the screens: --device-pixel-ratio=R (1, 1.5 or 2; 1 without) and
+// --screen=WxH, a primary screen of that many device pixels with a roomy one beside it
+// (without it, a roomy one alone). Both are taken out of the arguments.
+struct RunScreens {
     double ratio = 1;
+    std::optional<QSize> screen;
+};
+
+RunScreens RequestedScreens(int& argc, char** argv) {
+    constexpr std::string_view ratioOption = "--device-pixel-ratio=", screenOption = "--screen=";
+    RunScreens asked;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], option, std::strlen(option)) != 0) {
+        const std::string_view arg = argv[i];
+        if (arg.substr(0, ratioOption.size()) == ratioOption) {
+            const auto ratio = varnel::test::SupportedRatio(arg.substr(ratioOption.size()));
+            if (!ratio)
+                Stop("the window tests run at a device pixel ratio of 1, 1.5 or 2, not " +
+                     std::string(arg.substr(ratioOption.size())));
+            asked.ratio = *ratio;
+        } else if (arg.substr(0, screenOption.size()) == screenOption) {
+            asked.screen = varnel::test::ScreenSize(arg.substr(screenOption.size()));
+            if (!asked.screen)
+                Stop("a screen is named by its size in device pixels, such as 1366x768, not " +
+                     std::string(arg.substr(screenOption.size())));
+        } else {
             argv[kept++] = argv[i];
-            continue;
         }
-        const std::optional<double> asked =
-            varnel::test::SupportedRatio(argv[i] + std::strlen(option));
-        if (!asked)
-            Stop(std::string("the window tests run at a device pixel ratio of 1, 1.5 or 2, not ") +
-                 (argv[i] + std::strlen(option)));
-        ratio = *asked;
     }
     argc = kept;
     argv[argc] = nullptr;
-    return ratio;
+    return asked;
 }
 
 // Gives the tests an environment of their own: the offscreen platform, whatever the shell
-// names (a desktop's platform would bring its own scaling, fonts and theme), on a screen of
+// names (a desktop's platform would bring its own scaling, fonts and theme), on screens of
 // the tests' own at the ratio asked for, none of the settings above, and an empty home folder,
 // so that no per-user configuration (fontconfig's hinting and colour fringes, for one) is
 // read. The machine's own fonts and font configuration stay. Font caches stay where the user
 // has them, so that fonts are not scanned afresh. Returns the folder, which lives as long as
 // the tests run; null where a parent process made the environment already.
-std::unique_ptr<QTemporaryDir> OwnEnvironment(double ratio) {
+std::unique_ptr<QTemporaryDir> OwnEnvironment(const RunScreens& asked) {
     if (qEnvironmentVariableIsSet(ownHomeVariable))
         return nullptr;
     for (const char* name : userLookSettings)
@@ -91,11 +102,12 @@ std::unique_ptr<QTemporaryDir> OwnEnvironment(double ratio) {
         qputenv(name, path);
 
     const QString screenFile = home->filePath("screen.json");
-    if (!varnel::test::WriteScreenConfiguration(screenFile, varnel::test::roomyScreen, ratio))
-        Stop("cannot write the test screen's configuration to " + screenFile.toStdString());
+    if (!varnel::test::WriteScreenConfiguration(
+            screenFile, varnel::test::TestScreens(asked.screen, asked.ratio)))
+        Stop("cannot write the test screens' configuration to " + screenFile.toStdString());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screenFile));
-    if (ratio != 1)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
+    if (asked.ratio != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(asked.ratio));
     return home;
 }
 
@@ -105,17 +117,17 @@ std::unique_ptr<QTemporaryDir> OwnEnvironment(double ratio) {
 // headless.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    const double ratio = RequestedRatio(argc, argv);
-    const std::unique_ptr<QTemporaryDir> home = OwnEnvironment(ratio);
+    const RunScreens asked = RequestedScreens(argc, argv);
+    const std::unique_ptr<QTemporaryDir> home = OwnEnvironment(asked);
     QApplication app(argc, argv);
     // A setting that the list above misses would scale every grab otherwise than asked.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         Stop("the window tests need a screen; there is none");
-    if (screen->devicePixelRatio() != ratio)
+    if (screen->devicePixelRatio() != asked.ratio)
         Stop(QString("the window tests asked for a screen that scales by %1; this one scales by "
                      "%2")
-                 .arg(ratio)
+                 .arg(asked.ratio)
                  .arg(screen->devicePixelRatio())
                  .toStdString());
     return RUN_ALL_TESTS();

@@ -427,6 +427,29 @@ TEST_P(DesktopFontLookTest, ControlsShowAllOfTheirTextInTheirFont) {
 INSTANTIATE_TEST_SUITE_P(Fonts, DesktopFontLookTest, ::testing::ValuesIn(desktopFonts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The windows' light palette sets every colour of every group, none left to the desktop's
+// scheme, and is, to the last of its 16 bits a channel, the one the toolkit gives where no
+// desktop theme speaks, as in this test run: there the windows look as they always have. The
+// styles draw some edges from greys finer than 8 bits.
+TEST(LightPalette, IsTheToolkitsOwnWhereNoThemeSpeaks) {
+    const QPalette own = fw::LightPalette(), toolkits = QApplication::palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            EXPECT_TRUE(own.isBrushSet(group, QPalette::ColorRole(role)))
+                << "group " << group << ", role " << role
+                << " is left to the desktop's colour scheme";
+            const QRgba64 a = own.color(group, QPalette::ColorRole(role)).rgba64();
+            const QRgba64 b = toolkits.color(group, QPalette::ColorRole(role)).rgba64();
+            EXPECT_EQ(quint64(a), quint64(b))
+                << "group " << group << ", role " << role << ": " << a.red() << " " << a.green()
+                << " " << a.blue() << " " << a.alpha() << " here, the toolkit's " << b.red() << " "
+                << b.green() << " " << b.blue() << " " << b.alpha();
+        }
+}
+
 // A dark colour scheme as a desktop theme hands it over: dark grounds, light texts.
 QPalette DarkScheme() {
     QPalette palette(QColor(60, 60, 60), QColor(35, 35, 35));

@@ -1,0 +1,220 @@
+// The main window on the screen it opens on: where the screen has room, the window at its full
+// size with every control where the layout puts it; where the screen is smaller than the
+// window, a window that fits the screen's available area, its content scrolling inside it, so
+// that every control can be brought into view and the canvas reads the pointer where it is;
+// and on a move to another screen, a window fitted to that one.
+#include "AppTestSupport.h"
+
+#include "diagram/State.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace varnel::test {
+namespace {
+
+constexpr QSize contentSize(894, 781);
+
+// The screen's available area, and the window's frame on it, in logical pixels.
+QRect AvailableArea(const QWidget* w) { return w->screen()->availableGeometry(); }
+
+bool HasRoomFor(const QScreen* screen, const QWidget* w) {
+    return screen->availableGeometry().width() >= w->sizeHint().width() &&
+           screen->availableGeometry().height() >= w->sizeHint().height();
+}
+
+// The controls of the window, every named widget inside its content area.
+std::vector<QWidget*> ControlsOf(const Window1* w) {
+    std::vector<QWidget*> controls;
+    for (QWidget* c : w->Content()->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty())
+            controls.push_back(c);
+    return controls;
+}
+
+// Whether a control lies whole inside the part of the content the scroll area shows.
+bool InView(const Window1* w, const QWidget* control) {
+    const QWidget* viewport = w->Scroller()->viewport();
+    return viewport->rect().contains(
+        QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
+}
+
+class ScreenFitTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+};
+
+using RoomyScreenTest = ScreenFitTest;
+
+// Where the screen has room, the window is its menu bar and its whole content, without a
+// scroll bar, the content at the window's left, right under the menu bar.
+TEST_F(RoomyScreenTest, WindowKeepsItsFullSizeWithoutScrollBars) {
+    if (!HasRoomFor(window->screen(), window))
+        GTEST_SKIP() << "this run's screen is smaller than the window";
+    const QWidget* menu = window->menuWidget();
+    const int menuHeight = menu && menu->isVisible() ? menu->height() : 0;
+    EXPECT_EQ(window->size(), contentSize + QSize(0, menuHeight));
+    EXPECT_EQ(window->Scroller()->viewport()->size(), contentSize);
+    EXPECT_EQ(window->Content()->mapTo(window, QPoint(0, 0)), QPoint(0, menuHeight));
+    EXPECT_FALSE(window->Scroller()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window->Scroller()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window can be resized";
+}
+
+// The runs on screens smaller than the window: 1366 x 768, 1024 x 768, and 1920 x 1080 at a
+// scale of 1.5 (1280 x 720).
+class SmallScreenTest : public ScreenFitTest {
+protected:
+    void SetUp() override {
+        ScreenFitTest::SetUp();
+        if (HasRoomFor(window->screen(), window))
+            GTEST_SKIP() << "this run's screen has room for the window";
+    }
+
+    // Scrolls the content by the scroll bars.
+    void ScrollTo(int horizontal, int vertical) {
+        window->Scroller()->horizontalScrollBar()->setValue(horizontal);
+        window->Scroller()->verticalScrollBar()->setValue(vertical);
+    }
+
+    // Empties the read-out fields, so that only a paint after it fills them.
+    void ClearReadOuts() {
+        for (QLineEdit* field : ReadOutFields(*window))
+            field->clear();
+    }
+    // The read-outs of the event held now, as the canvas's paint writes them.
+    std::array<QString, 8> ShownReadOuts() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ReadOutTexts(*window)[0].isEmpty(); }, 2000))
+            << "no paint wrote the read-outs";
+        return ReadOutTexts(*window);
+    }
+};
+
+// The window fits the screen's available area, frame and all, and cannot be resized; what it
+// cannot show scrolls.
+TEST_F(SmallScreenTest, WindowFitsTheAvailableAreaAndScrolls) {
+    const QRect area = AvailableArea(window);
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << "the frame " << Text(window->frameGeometry()) << " on the available area " << Text(area);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window can be resized";
+    EXPECT_EQ(window->Content()->size(), contentSize) << "the layout keeps its size";
+    const QScrollBar* across = window->Scroller()->horizontalScrollBar();
+    const QScrollBar* down = window->Scroller()->verticalScrollBar();
+    EXPECT_EQ(across->isVisible(), window->sizeHint().width() > area.width());
+    EXPECT_TRUE(down->isVisible()) << "every screen here is too low for the window";
+    // A bar one way takes room the other way only where there is none to spare.
+    if (!across->isVisible()) {
+        EXPECT_EQ(window->Scroller()->viewport()->width(), contentSize.width());
+    }
+}
+
+// Each control can be scrolled into view whole, and then it is on the screen.
+TEST_F(SmallScreenTest, EveryControlCanBeScrolledIntoViewWhole) {
+    const std::vector<QWidget*> controls = ControlsOf(window);
+    EXPECT_EQ(controls.size(), 52u);
+    const QRect screen = window->screen()->geometry();
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        window->Scroller()->ensureWidgetVisible(control, 0, 0);
+        EXPECT_TRUE(InView(window, control));
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_TRUE(screen.contains(onScreen))
+            << "at " << Text(onScreen) << " on the screen " << Text(screen);
+    }
+}
+
+// A press where the canvas shows on the screen marks the event under the pointer, however far
+// the content is scrolled: the window finds the canvas under the pointer and the canvas reads
+// the pointer in its own coordinates. Its read-outs are those of the same event pressed on the
+// canvas directly.
+TEST_F(SmallScreenTest, HeldEventReadsTheSameAfterScrolling) {
+    struct Row {
+        const char* name;
+        QPoint onCanvas;
+    };
+    const Row rows[] = {
+        {"near the canvas's top left", {40, 30}},
+        {"in the middle, off the origin", {420, 180}},
+        {"near the canvas's bottom right", {600, 520}},
+    };
+    fw::Canvas* canvas = window->Canvas1();
+    const QScrollBar* across = window->Scroller()->horizontalScrollBar();
+    const QScrollBar* down = window->Scroller()->verticalScrollBar();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScrollTo(0, 0);
+        ClearReadOuts();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, row.onCanvas);
+        const auto expected = ShownReadOuts();
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, row.onCanvas);
+        ASSERT_FALSE(expected[0].isEmpty());
+
+        for (const QPoint scrolled : {QPoint(0, 0), QPoint(across->maximum(), down->maximum()),
+                                      QPoint(across->maximum() / 2, down->maximum() / 2)}) {
+            SCOPED_TRACE("scrolled by " + Text(scrolled));
+            ScrollTo(scrolled.x(), scrolled.y());
+            const QPoint inContent = canvas->mapTo(window->Content(), row.onCanvas);
+            window->Scroller()->ensureVisible(inContent.x(), inContent.y(), 4, 4);
+            const QPoint inWindow = canvas->mapTo(window, row.onCanvas);
+            ASSERT_TRUE(QRect(QPoint(0, 0), window->size()).contains(inWindow));
+            ClearReadOuts();
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow);
+            EXPECT_TRUE(eventMarked);
+            EXPECT_EQ(QPoint(eventX, eventY), row.onCanvas);
+            EXPECT_EQ(ShownReadOuts(), expected);
+            QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow);
+            EXPECT_FALSE(eventMarked);
+        }
+    }
+}
+
+// Moved to a screen with room, the window takes its full size; moved back, it fits the small
+// screen again.
+TEST_F(SmallScreenTest, MovingToAnotherScreenFitsTheWindowToIt) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2) << "the small screen and a roomy one beside it";
+    QScreen* small = window->screen();
+    QScreen* roomy = screens[0] == small ? screens[1] : screens[0];
+    ASSERT_TRUE(HasRoomFor(roomy, window));
+
+    // The window system reports the move, and the new size, after the fact; the scroll area
+    // lays itself out after that.
+    window->move(roomy->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() == roomy; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->size() == window->sizeHint() &&
+                   window->Scroller()->viewport()->size() == contentSize;
+        },
+        2000))
+        << "the window is " << Text(QRect(QPoint(0, 0), window->size())) << ", showing "
+        << Text(QRect(QPoint(0, 0), window->Scroller()->viewport()->size()))
+        << " of its content, on a screen with room for all of it";
+    EXPECT_TRUE(roomy->availableGeometry().contains(window->frameGeometry()));
+
+    window->move(small->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() == small; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return small->availableGeometry().contains(window->frameGeometry()) &&
+                   window->Scroller()->verticalScrollBar()->isVisible();
+        },
+        2000))
+        << "the frame " << Text(window->frameGeometry()) << " on the available area "
+        << Text(small->availableGeometry());
+}
+
+} // namespace
+} // namespace varnel::test
