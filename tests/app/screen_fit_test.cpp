@@ -16,6 +16,8 @@
 #include <QWindow>
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -138,7 +140,8 @@ TEST_F(SmallScreenTest, EveryControlCanBeScrolledIntoViewWhole) {
 // A press where the canvas shows on the screen marks the event under the pointer, however far
 // the content is scrolled: the window finds the canvas under the pointer and the canvas reads
 // the pointer in its own coordinates. Its read-outs are those of the same event pressed on the
-// canvas directly.
+// canvas directly, which no scrolling touches. The pointer stands on a whole device pixel, as
+// a real one does: at a ratio of 1.5, on every other logical pixel.
 TEST_F(SmallScreenTest, HeldEventReadsTheSameAfterScrolling) {
     struct Row {
         const char* name;
@@ -152,30 +155,42 @@ TEST_F(SmallScreenTest, HeldEventReadsTheSameAfterScrolling) {
     fw::Canvas* canvas = window->Canvas1();
     const QScrollBar* across = window->Scroller()->horizontalScrollBar();
     const QScrollBar* down = window->Scroller()->verticalScrollBar();
+    const double ratio = window->devicePixelRatioF();
+    const auto onDevicePixel = [ratio](int logical) {
+        while (logical * ratio != std::floor(logical * ratio))
+            ++logical;
+        return logical;
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ScrollTo(0, 0);
-        ClearReadOuts();
-        QTest::mousePress(canvas, Qt::LeftButton, {}, row.onCanvas);
-        const auto expected = ShownReadOuts();
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, row.onCanvas);
-        ASSERT_FALSE(expected[0].isEmpty());
-
         for (const QPoint scrolled : {QPoint(0, 0), QPoint(across->maximum(), down->maximum()),
                                       QPoint(across->maximum() / 2, down->maximum() / 2)}) {
             SCOPED_TRACE("scrolled by " + Text(scrolled));
             ScrollTo(scrolled.x(), scrolled.y());
             const QPoint inContent = canvas->mapTo(window->Content(), row.onCanvas);
             window->Scroller()->ensureVisible(inContent.x(), inContent.y(), 4, 4);
-            const QPoint inWindow = canvas->mapTo(window, row.onCanvas);
+            const QPoint near = canvas->mapTo(window, row.onCanvas);
+            const QPoint inWindow(onDevicePixel(near.x()), onDevicePixel(near.y()));
             ASSERT_TRUE(QRect(QPoint(0, 0), window->size()).contains(inWindow));
+            const QPoint onCanvas = canvas->mapFrom(window, inWindow);
+
             ClearReadOuts();
             QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow);
             EXPECT_TRUE(eventMarked);
-            EXPECT_EQ(QPoint(eventX, eventY), row.onCanvas);
-            EXPECT_EQ(ShownReadOuts(), expected);
+            const QPoint marked(eventX, eventY);
+            const auto shown = ShownReadOuts();
             QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow);
             EXPECT_FALSE(eventMarked);
+            // Where a logical pixel is one and a half device pixels, the toolkit may round
+            // the pointer's place to the logical pixel before.
+            const int slack = ratio == std::floor(ratio) ? 0 : 1;
+            EXPECT_LE(std::abs(marked.x() - onCanvas.x()), slack) << "marked at " << Text(marked);
+            EXPECT_LE(std::abs(marked.y() - onCanvas.y()), slack) << "marked at " << Text(marked);
+
+            ClearReadOuts();
+            QTest::mousePress(canvas, Qt::LeftButton, {}, marked);
+            EXPECT_EQ(shown, ShownReadOuts());
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, marked);
         }
     }
 }

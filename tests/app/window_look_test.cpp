@@ -36,6 +36,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -547,17 +548,29 @@ TEST_F(ThemedLookTest, ADesktopsStyleAndColoursChangeNothingInTheWindows) {
         const QImage& a = plain[i]->Device();
         const QImage& b = themed[i]->Device();
         ASSERT_EQ(a.size(), b.size());
+        // The controls where they differ, by the name of the innermost one at the place.
+        const fw::Window* w = fw::Window::ImplicitWindow(
+            which == Shown::MainWindow ? Window1::className : Window2::className);
+        ASSERT_NE(w, nullptr);
+        std::set<std::string> where;
         int differing = 0;
         QPoint first;
         for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0)
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) == b.pixel(x, y))
+                    continue;
+                if (differing++ == 0)
                     first = {x, y};
+                const QWidget* at = w->Content()->childAt(plain[i]->LogicalPixelOf({x, y}));
+                where.insert(at ? at->objectName().toStdString() : "the background");
+            }
+        std::string places;
+        for (const std::string& place : where)
+            places += (places.empty() ? "" : ", ") + place;
         EXPECT_EQ(differing, 0) << differing
-                                << " device pixels unlike those where no theme speaks, the first "
-                                   "at "
-                                << Text(first) << " (window coordinates "
-                                << Text(plain[i]->LogicalPixelOf(first))
+                                << " device pixels unlike those where no theme speaks, in "
+                                << places << "; the first at " << Text(first)
+                                << " (window coordinates " << Text(plain[i]->LogicalPixelOf(first))
                                 << "): " << Text(a.pixel(first)) << " there, "
                                 << Text(b.pixel(first)) << " under the theme";
     }
