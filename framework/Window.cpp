@@ -49,7 +49,7 @@ Window::Window(const char* className) : className_(className) {
     setAttribute(Qt::WA_DeleteOnClose);
     scroller_ = new ContentScroller(this);
     ApplyScrollerLook(scroller_);
-    content_ = new QWidget;
+    content_ = new QWidget(scroller_);
     content_->setObjectName("content");
     ApplyContentLook(content_);
     scroller_->setWidget(content_);
@@ -132,12 +132,12 @@ void Window::ApplyLayout(const WindowLayout& l) {
             shownMenuBar_ = ShowMenuBar(*app->GetMenuBar(), *this);
     }
     if (fixedSize_)
-        FitToScreen();
+        Fit(false);
     else
         resize(sizeHint());
 }
 
-void Window::FitToScreen() {
+void Window::Fit(bool placeInside) {
     if (!fixedSize_)
         return;
     const QSize full = sizeHint(); // the menu bar and the whole content
@@ -159,13 +159,15 @@ void Window::FitToScreen() {
     const QSize wanted(full.width() + (down ? barWidth : 0),
                        full.height() + (across ? barHeight : 0));
     const QSize fitted = wanted.boundedTo(room);
-    if (size() != fitted || minimumSize() != fitted || maximumSize() != fitted)
+    const bool resized = size() != fitted;
+    if (resized || minimumSize() != fitted || maximumSize() != fitted)
         setFixedSize(fitted);
 
-    // The frame inside the available area, where the window is on screen.
-    if (!isVisible())
+    // The frame inside the available area, where the window is on screen and either asks for
+    // it or has a new size.
+    if (!isVisible() || !(placeInside || resized))
         return;
-    const QRect shown = frameGeometry();
+    const QRect shown(frameGeometry().topLeft(), fitted.grownBy(frame));
     if (area.contains(shown))
         return;
     const int x = std::max(area.left(), std::min(shown.left(), area.right() + 1 - shown.width()));
@@ -175,38 +177,51 @@ void Window::FitToScreen() {
 
 // The window system reports moves and new sizes after the fact; the fit waits for the reports
 // already on their way, so that none of them undoes it.
-void Window::FitSoon() {
+void Window::FitSoon(bool placeInside) {
+    placePending_ = placePending_ || placeInside;
     if (fitPending_)
         return;
     fitPending_ = true;
     QTimer::singleShot(0, this, [this] {
         fitPending_ = false;
-        FitToScreen();
+        const bool place = placePending_;
+        placePending_ = false;
+        Fit(place);
     });
 }
 
 void Window::FollowScreen(QScreen* on) {
     QObject::disconnect(screenArea_);
     if (on)
-        screenArea_ = connect(on, &QScreen::availableGeometryChanged, this, &Window::FitSoon);
+        screenArea_ =
+            connect(on, &QScreen::availableGeometryChanged, this, [this] { FitSoon(true); });
+}
+
+bool Window::event(QEvent* e) {
+    const bool handled = QMainWindow::event(e);
+    // The menu bar or the content asks for another size: the window's full size has changed.
+    if (e->type() == QEvent::LayoutRequest)
+        FitSoon(false);
+    return handled;
 }
 
 void Window::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (!followingScreens_ && windowHandle()) {
-        followingScreens_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* on) {
+    // A native window made anew, after its flags changed say, is followed afresh.
+    if (QWindow* handle = windowHandle(); handle && handle != followed_) {
+        followed_ = handle;
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen* on) {
             FollowScreen(on);
-            FitSoon();
+            FitSoon(true);
         });
-        FollowScreen(windowHandle()->screen());
+        FollowScreen(handle->screen());
     }
-    FitSoon();
+    FitSoon(true);
 }
 
 void Window::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
-    FitSoon();
+    FitSoon(false);
 }
 
 QWidget* Window::NewControl(const ControlLayout& s) {

@@ -4,6 +4,8 @@
 #include "Controls.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -103,10 +105,14 @@ public:
     // Gives a window of fixed size the size that fits its screen's available area, its frame
     // included: its full size where there is room, else as much of it as there is room for,
     // with scroll bars where the content does not fit; and moves its frame inside that area.
-    // It cannot be resized either way. Runs as the window is laid out, shown and moved (once
-    // moved, the window manager's frame is known), and when its screen or the screen's
-    // available area changes.
-    void FitToScreen();
+    // It cannot be resized either way. The window fits itself again, soon after the event, as
+    // it is shown, when its screen or the screen's available area changes, and when its own
+    // full size changes (a new menu bar font, say); when it is moved (once moved, the window
+    // manager's frame is known), it fits its size only, and is moved back inside the area
+    // only where the new size leaves it outside: a user may put it partly off the screen.
+    // A resizeable window's content follows the window within the content's own limits, and
+    // scrolls where the window is smaller.
+    void FitToScreen() { Fit(true); }
 
     // Creates a control from its layout values and adds it under its name; returns it. The
     // same as CreateControl followed by ApplyControlValues.
@@ -163,6 +169,7 @@ protected:
 
     void ApplyLayout(const WindowLayout& layout);
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 
@@ -189,15 +196,17 @@ private:
                                                    const std::type_info& wanted);
     void ApplyTabOrder();
     void Unregister();
+    void Fit(bool placeInside);
+    void FitSoon(bool placeInside);
     void FollowScreen(QScreen* screen);
-    void FitSoon();
 
     std::string className_;
     QWidget* content_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     bool fixedSize_ = false;
-    bool followingScreens_ = false;
+    QPointer<QWindow> followed_; // the native window whose screen changes are followed
     bool fitPending_ = false;
+    bool placePending_ = false;
     QMetaObject::Connection screenArea_;
     QMenuBar* shownMenuBar_ = nullptr;
     std::map<std::string, std::function<bool()>> menuHandlers_;

@@ -5,11 +5,13 @@
 
 #include "diagram/Diagram.h"
 #include "diagram/KoordSys.h"
+#include "diagram/Scales.h"
 #include "diagram/Thing.h"
 #include "framework/RecordingGraphics.h"
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,25 @@ std::vector<Color> ColourRuns(const fw::RecordingGraphics& g) {
         if (runs.empty() || !(runs.back() == c.color))
             runs.push_back(c.color);
     return runs;
+}
+
+// The numbers the canvas's behaviour hangs on, as the layout gives them. The tests name them;
+// here each name is held to its value, so that a number changed in one place fails.
+TEST(CanvasNumbers, HoldTheValuesTheLayoutGives) {
+    struct Row {
+        const char* name;
+        std::int32_t value;
+        std::int32_t meant;
+    };
+    const Row rows[] = {
+        {"the origin's grab square, in pixels across", 2 * originGrabDistance - 1, 15},
+        {"the drag band's margin", originDragMargin, 20},
+        {"the light cone's reach", lightConeReach, 600},
+        {"an axis name's inset from the right edge", axisNameRightInset, 30},
+        {"the space axis name's inset along the bottom edge", spaceNameBottomRightInset, 32},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.value, row.meant) << row.name;
 }
 
 } // namespace

@@ -5,16 +5,24 @@
 // and on a move to another screen, a window fitted to that one.
 #include "AppTestSupport.h"
 
+#include "app/MenuBar1.h"
+#include "app/Startup.h"
 #include "diagram/State.h"
+#include "framework/Application.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -43,40 +51,93 @@ std::vector<QWidget*> ControlsOf(const Window1* w) {
     return controls;
 }
 
-// Whether a control lies whole inside the part of the content the scroll area shows.
-bool InView(const Window1* w, const QWidget* control) {
+// The part of a control that the scroll area shows, in the viewport's coordinates.
+QRect ShownPart(const Window1* w, const QWidget* control) {
     const QWidget* viewport = w->Scroller()->viewport();
-    return viewport->rect().contains(
-        QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
+    return viewport->rect() & QRect(control->mapTo(viewport, QPoint(0, 0)), control->size());
 }
 
+// The main window of the real program, with its menu bar.
 class ScreenFitTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        CloseAllWindows();
+        SetModuleStartValues();
+        menuBar1 = nullptr;
+        CreateAppObject();
+        window = Window1Instance();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->ShownMenuBar(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
+    void TearDown() override {
+        CloseAllWindows();
+        fw::RuntimeExit(); // releases the application object
+        menuBar1 = nullptr;
+    }
+
+    int MenuBarHeight() const { return window->ShownMenuBar()->height(); }
 };
 
-using RoomyScreenTest = ScreenFitTest;
+class RoomyScreenTest : public ScreenFitTest {
+protected:
+    void SetUp() override {
+        ScreenFitTest::SetUp();
+        if (!HasRoomFor(window->screen(), window))
+            GTEST_SKIP() << "this run's screen is smaller than the window";
+    }
+};
 
 // Where the screen has room, the window is its menu bar and its whole content, without a
 // scroll bar, the content at the window's left, right under the menu bar.
 TEST_F(RoomyScreenTest, WindowKeepsItsFullSizeWithoutScrollBars) {
-    if (!HasRoomFor(window->screen(), window))
-        GTEST_SKIP() << "this run's screen is smaller than the window";
-    const QWidget* menu = window->menuWidget();
-    const int menuHeight = menu && menu->isVisible() ? menu->height() : 0;
-    EXPECT_EQ(window->size(), contentSize + QSize(0, menuHeight));
+    EXPECT_EQ(window->size(), contentSize + QSize(0, MenuBarHeight()));
     EXPECT_EQ(window->Scroller()->viewport()->size(), contentSize);
-    EXPECT_EQ(window->Content()->mapTo(window, QPoint(0, 0)), QPoint(0, menuHeight));
+    EXPECT_EQ(window->Content()->mapTo(window, QPoint(0, 0)), QPoint(0, MenuBarHeight()));
     EXPECT_FALSE(window->Scroller()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(window->Scroller()->verticalScrollBar()->isVisible());
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window can be resized";
 }
 
-// The runs on screens smaller than the window: 1366 x 768, 1024 x 768, and 1920 x 1080 at a
-// scale of 1.5 (1280 x 720).
+// A user may put the window partly off the screen: it stays where it is put, as large as it
+// was.
+TEST_F(RoomyScreenTest, AMovedWindowStaysWhereItIsPut) {
+    const QSize size = window->size();
+    const QRect area = AvailableArea(window);
+    for (const QPoint to :
+         {area.bottomRight() - QPoint(400, 300), area.topRight() + QPoint(-300, 40)}) {
+        SCOPED_TRACE("moved to " + Text(to));
+        window->move(to);
+        QTest::qWait(50); // the reports of the move, and a fit it may ask for
+        EXPECT_EQ(window->frameGeometry().topLeft(), to);
+        EXPECT_EQ(window->size(), size);
+    }
+}
+
+// A desktop that changes its interface font while the program runs gives the menu bar
+// another height: the window takes the new full size, and its content still shows whole.
+TEST_F(RoomyScreenTest, AMenuBarGrownByANewFontGrowsTheWindow) {
+    const QFont saved = QApplication::font();
+    const int before = MenuBarHeight();
+    QFont larger = saved;
+    larger.setPixelSize(2 * QFontInfo(saved).pixelSize());
+    QApplication::setFont(larger);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return MenuBarHeight() > before &&
+                   window->size() == contentSize + QSize(0, MenuBarHeight()) &&
+                   window->Scroller()->viewport()->size() == contentSize;
+        },
+        2000))
+        << "menu bar " << before << " px high, now " << MenuBarHeight() << "; the window "
+        << Text(QRect(QPoint(0, 0), window->size())) << ", showing "
+        << Text(QRect(QPoint(0, 0), window->Scroller()->viewport()->size())) << " of its content";
+    QApplication::setFont(saved);
+}
+
+// The runs on screens smaller than the window: 1366 x 768, 1024 x 768, 1920 x 1080 at a scale
+// of 1.5 (1280 x 720), 905 x 700 (too narrow for the window and a vertical scroll bar) and
+// 800 x 600.
 class SmallScreenTest : public ScreenFitTest {
 protected:
     void SetUp() override {
@@ -105,33 +166,59 @@ protected:
 };
 
 // The window fits the screen's available area, frame and all, and cannot be resized; what it
-// cannot show scrolls.
+// cannot show scrolls. A scroll bar shows only where the content does not fit its way, and a
+// bar one way takes room the other way only where there is none to spare; where the window
+// scrolls one way, it is as large that way as the area lets it be.
 TEST_F(SmallScreenTest, WindowFitsTheAvailableAreaAndScrolls) {
     const QRect area = AvailableArea(window);
     EXPECT_TRUE(area.contains(window->frameGeometry()))
         << "the frame " << Text(window->frameGeometry()) << " on the available area " << Text(area);
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window can be resized";
     EXPECT_EQ(window->Content()->size(), contentSize) << "the layout keeps its size";
-    const QScrollBar* across = window->Scroller()->horizontalScrollBar();
-    const QScrollBar* down = window->Scroller()->verticalScrollBar();
-    EXPECT_EQ(across->isVisible(), window->sizeHint().width() > area.width());
+
+    const QScrollArea* scroller = window->Scroller();
+    const QScrollBar* across = scroller->horizontalScrollBar();
+    const QScrollBar* down = scroller->verticalScrollBar();
+    const QSize shown = scroller->viewport()->size();
+    EXPECT_EQ(across->isVisible(), shown.width() < contentSize.width())
+        << "showing " << shown.width() << " of " << contentSize.width() << " px across";
+    EXPECT_EQ(down->isVisible(), shown.height() < contentSize.height())
+        << "showing " << shown.height() << " of " << contentSize.height() << " px down";
     EXPECT_TRUE(down->isVisible()) << "every screen here is too low for the window";
-    // A bar one way takes room the other way only where there is none to spare.
-    if (!across->isVisible()) {
-        EXPECT_EQ(window->Scroller()->viewport()->width(), contentSize.width());
+
+    const QSize room = area.size().shrunkBy(window->windowHandle()->frameMargins());
+    const QSize full = window->sizeHint();
+    const int barWidth = down->isVisible() ? down->width() : 0;
+    const int barHeight = across->isVisible() ? across->height() : 0;
+    if (room.width() >= full.width() + barWidth) {
+        EXPECT_FALSE(across->isVisible()) << "room for " << room.width() << " px across";
+    } else {
+        EXPECT_EQ(window->width(), room.width());
+    }
+    if (room.height() >= full.height() + barHeight) {
+        EXPECT_FALSE(down->isVisible()) << "room for " << room.height() << " px down";
+    } else {
+        EXPECT_EQ(window->height(), room.height());
     }
 }
 
-// Each control can be scrolled into view whole, and then it is on the screen.
-TEST_F(SmallScreenTest, EveryControlCanBeScrolledIntoViewWhole) {
+// Each control can be scrolled into view, whole where the scroll area is as large as the
+// control, else filling the scroll area that way; then it is on the screen.
+TEST_F(SmallScreenTest, EveryControlCanBeScrolledIntoView) {
     const std::vector<QWidget*> controls = ControlsOf(window);
     EXPECT_EQ(controls.size(), 52u);
     const QRect screen = window->screen()->geometry();
+    const QSize viewport = window->Scroller()->viewport()->size();
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         window->Scroller()->ensureWidgetVisible(control, 0, 0);
-        EXPECT_TRUE(InView(window, control));
-        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        const QRect part = ShownPart(window, control);
+        EXPECT_EQ(part.width(), std::min(control->width(), viewport.width()))
+            << "shown " << Text(part) << " of " << control->width() << " x " << control->height();
+        EXPECT_EQ(part.height(), std::min(control->height(), viewport.height()))
+            << "shown " << Text(part) << " of " << control->width() << " x " << control->height();
+        const QRect onScreen(window->Scroller()->viewport()->mapToGlobal(part.topLeft()),
+                             part.size());
         EXPECT_TRUE(screen.contains(onScreen))
             << "at " << Text(onScreen) << " on the screen " << Text(screen);
     }

@@ -306,6 +306,8 @@ struct DesktopFont {
     const char* name;
     const char* family; // null: the toolkit's own
     int points;
+    // A platform theme may give classes of control fonts of their own, here bold and italic.
+    bool classFonts = false;
 };
 
 const DesktopFont desktopFonts[] = {
@@ -314,7 +316,12 @@ const DesktopFont desktopFonts[] = {
     {"DejaVuSans10pt", "DejaVu Sans", 10}, // XFCE's "Sans 10"
     {"DejaVuSans14pt", "DejaVu Sans", 14}, // a user who wants larger text
     {"Inter11pt", "Inter", 11},            // what GNOME's newer interface font is made from
+    {"DejaVuSans10ptBoldItalicControls", "DejaVu Sans", 10, true},
 };
+
+// The classes of control that show text.
+constexpr const char* textControlClasses[] = {"QLabel",       "QPushButton", "QCheckBox",
+                                              "QRadioButton", "QGroupBox",   "QLineEdit"};
 
 // The window-look test with the desktop's font set first, and the application's own font
 // back afterwards.
@@ -327,12 +334,19 @@ protected:
                 << family << " is not installed; scripts/deps.sh installs it";
             QApplication::setFont(QFont(family, GetParam().points));
             ASSERT_EQ(QFontInfo(QApplication::font()).family(), family);
+            if (GetParam().classFonts) {
+                QFont classFont(family, GetParam().points);
+                classFont.setBold(true);
+                classFont.setItalic(true);
+                for (const char* className : textControlClasses)
+                    QApplication::setFont(classFont, className);
+            }
         }
         WindowLookTest::SetUp();
     }
     void TearDown() override {
         WindowLookTest::TearDown();
-        QApplication::setFont(savedFont_);
+        QApplication::setFont(savedFont_); // the classes' fonts go with it
     }
 
 private:
