@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/MenuBar1.h"
+#include "app/Startup.h"
 #include "app/Window1.h"
 #include "app/Window2.h"
 #include "diagram/Scales.h"
 #include "diagram/State.h"
+#include "framework/Application.h"
 #include "framework/Printing.h"
 #include "framework/RecordingGraphics.h"
 #include "framework/Services.h"
@@ -165,6 +168,26 @@ protected:
     }
 
     Window1* window = nullptr;
+};
+
+// The main window opened once the application object holds the menu bar, as at start-up;
+// the application object is released afterwards.
+class ProgramWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        CloseAllWindows();
+        SetModuleStartValues();
+        menuBar1 = nullptr;
+        CreateAppObject();
+        window = Window1Instance();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->ShownMenuBar(), nullptr);
+    }
+    void TearDown() override {
+        CloseAllWindows();
+        fw::RuntimeExit(); // releases the application object
+        menuBar1 = nullptr;
+    }
 };
 
 // What was printed on one page: the drawing, and the clip with the number of calls before it.

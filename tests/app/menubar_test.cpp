@@ -146,22 +146,11 @@ TEST_F(MenuBarTest, IsOneSharedInstanceBuiltOnFirstUse) {
 }
 
 // The main window opened once the application object holds the menu bar, as at start-up.
-class ShownMenuBarTest : public MainWindowTest {
+class ShownMenuBarTest : public ProgramWindowTest {
 protected:
     void SetUp() override {
-        CloseAllWindows();
-        SetModuleStartValues();
-        menuBar1 = nullptr;
-        CreateAppObject();
-        window = Window1Instance();
-        ASSERT_NE(window, nullptr);
+        ProgramWindowTest::SetUp();
         bar = window->ShownMenuBar();
-        ASSERT_NE(bar, nullptr);
-    }
-    void TearDown() override {
-        CloseAllWindows();
-        fw::RuntimeExit(); // releases the application object
-        menuBar1 = nullptr;
     }
 
     QAction* Action(const char* name) const { return bar->findChild<QAction*>(name); }

@@ -57,23 +57,12 @@ QRect ShownPart(const Window1* w, const QWidget* control) {
     return viewport->rect() & QRect(control->mapTo(viewport, QPoint(0, 0)), control->size());
 }
 
-// The main window of the real program, with its menu bar.
-class ScreenFitTest : public MainWindowTest {
+// The main window of the real program, with its menu bar, on the screen.
+class ScreenFitTest : public ProgramWindowTest {
 protected:
     void SetUp() override {
-        CloseAllWindows();
-        SetModuleStartValues();
-        menuBar1 = nullptr;
-        CreateAppObject();
-        window = Window1Instance();
-        ASSERT_NE(window, nullptr);
-        ASSERT_NE(window->ShownMenuBar(), nullptr);
+        ProgramWindowTest::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    void TearDown() override {
-        CloseAllWindows();
-        fw::RuntimeExit(); // releases the application object
-        menuBar1 = nullptr;
     }
 
     int MenuBarHeight() const { return window->ShownMenuBar()->height(); }
