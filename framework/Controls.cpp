@@ -107,10 +107,9 @@ template <class T> T* As(QWidget* control, const ControlLayout& values) {
 // slider's height split between the ticks at the top and the knob below them. Fusion centres
 // the knob on the slider's middle row and then moves it down by the ticks' room; with its own
 // room for the ticks and its own knob, the knob's lower edge falls outside a slider as low as
-// ours. Here
-// the ticks keep `tickRoom` rows and the knob is as thick as it can be while it ends on the
-// slider's last row. That serves sliders 6 px high or more (ours are 16); a lower one has no
-// room for a knob below the ticks and keeps the base style's knob.
+// ours. Here the ticks keep `tickRoom` rows and the knob is as thick as it can be while it ends
+// on the slider's last row. That serves sliders 6 px high or more (ours are 16); a lower one
+// has no room for a knob below the ticks and keeps the base style's knob.
 class TickSliderStyle : public QProxyStyle {
 public:
     // The style belongs to `owner`.

@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
